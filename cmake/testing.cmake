@@ -1,0 +1,31 @@
+# vorn_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One GoogleTest executable, registered with ctest. Tests run with the executable's folder as the
+# working directory unless WORKING_DIRECTORY is given.
+function(vorn_add_test name)
+  if(NOT VORN_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main vorn_warnings)
+  if(NOT T_WORKING_DIRECTORY)
+    set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  endif()
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 300)
+endfunction()
+
+# vorn_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
+# A libFuzzer target when the compiler is clang and VORN_FUZZ is on; otherwise nothing.
+option(VORN_FUZZ "Build libFuzzer targets (clang only)" OFF)
+function(vorn_add_fuzzer name)
+  if(NOT VORN_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+endfunction()

@@ -1,0 +1,98 @@
+// The emulated PC, one per process: text video memory and mode, cursor, VGA DAC, keyboard
+// buffer, mouse driver state, console state and standard output's ANSI driver. The console
+// library, the DOS services and the front-ends all work on this one object.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "ansi_driver.h"
+#include "video.h"
+
+namespace dos {
+
+class Frontend;
+
+struct Rgb {
+    std::uint8_t r, g, b;  // 6-bit DAC values, 0..63
+};
+
+struct MouseState {
+    bool present = true;       // whether service 0 finds a driver
+    int button_count = 2;      // BX of service 0
+    int x = 320, y = 100;      // pointer, in pixels (8 per text cell)
+    int buttons = 0;           // bit 0 left, bit 1 right
+    int show_counter = -1;     // the pointer is visible while this is 0
+    int releases[2] = {0, 0};  // releases per button since service 6 last asked
+    int release_x[2] = {0, 0}, release_y[2] = {0, 0};
+    bool visible() const { return present && show_counter >= 0; }
+    int col() const { return x / 8 + 1; }  // 1-based cell under the pointer
+    int row() const { return y / 8 + 1; }
+};
+
+class Machine {
+public:
+    Machine();
+
+    // Power-on state: mode 3, blank screen, default DAC, empty keyboard, mouse reset,
+    // whole-screen window, attribute 07h. The front-end is kept.
+    void reset();
+
+    // --- display ---
+    std::uint8_t* video() { return video_ram; }
+    const std::uint8_t* video() const { return video_ram; }
+    int mode = 3;  // 3: 80x25, 64: 80x50
+    int cols() const { return 80; }
+    int rows() const { return mode == 64 ? 50 : 25; }
+    std::uint8_t& ch(int col, int row) { return video_ram[((row - 1) * 80 + (col - 1)) * 2]; }
+    std::uint8_t& attr(int col, int row) { return video_ram[((row - 1) * 80 + (col - 1)) * 2 + 1]; }
+    void set_mode(int m);  // clears the screen, reloads the DAC, normal cursor, window reset
+
+    int cursor_x = 0, cursor_y = 0;  // hardware cursor, 0-based screen position
+    int cursor_shape = 2;            // 0 hidden, 1 solid, 2 normal
+    bool cursor_visible() const { return cursor_shape != 0; }
+    TextScreen screen();             // a view for the ANSI driver; write back with sync_cursor
+    void sync_cursor(const TextScreen& s) { cursor_x = s.cursor_x; cursor_y = s.cursor_y; }
+
+    // --- VGA DAC and attribute controller ---
+    std::array<Rgb, 256> dac{};
+    int dac_read_index = 0, dac_read_component = 0;
+    int dac_write_index = 0, dac_write_component = 0;
+    std::uint8_t dac_latch[3] = {0, 0, 0};
+    bool interrupts = true;
+    void load_default_dac();
+    static int dac_index_of_color(int color);  // 0-5 -> 0-5, 6 -> 20, 7 -> 7, 8-15 -> 56-63
+    Rgb color_rgb(int color) const { return dac[dac_index_of_color(color & 15)]; }
+
+    // --- keyboard: BIOS buffer of (scan << 8 | ascii) ---
+    std::deque<std::uint16_t> keys;
+    int pending_scan = -1;  // the scan code getch gives after an extended key's 0
+    void push_key(int ascii, int scan) { keys.push_back(std::uint16_t((scan & 0xFF) << 8 | (ascii & 0xFF))); }
+    void push_extended(int scan) { push_key(0, scan); }
+
+    // --- mouse driver ---
+    MouseState mouse;
+    void mouse_set_buttons(int buttons);  // records releases for service 6
+    void mouse_move_to(int px, int py);   // clamped to the screen
+
+    // --- console library state ---
+    int win_left = 1, win_top = 1, win_right = 80, win_bottom = 25;  // screen coordinates
+    std::uint8_t text_attr = 0x07;
+
+    // --- standard output ---
+    AnsiDriver ansi;
+    bool console_in_use = false;  // set at the first console operation
+
+    // --- sound ---
+    int beeps = 0;
+
+    Frontend* frontend = nullptr;
+};
+
+Machine& machine();
+
+// Called by every console operation: the first one hands the display to the front-end.
+void use_console();
+
+}  // namespace dos

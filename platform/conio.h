@@ -18,7 +18,7 @@ int wherex();
 int wherey();
 void window(int left, int top, int right, int bottom);  // ignored when it does not fit the screen
 void clrscr();
-void textcolor(int color);       // 0..15 (16 and up also set the blink bit, as the DOS library does)
+void textcolor(int color);       // 0..15, plus 128 for blink
 void textbackground(int color);  // 0..7
 void textattr(int attribute);
 int cprintf(const char* format, ...) __attribute__((format(printf, 1, 2)));

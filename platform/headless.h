@@ -71,10 +71,15 @@ public:
 private:
     class Impl;
     friend class Impl;
+    struct Event {
+        bool input;  // consumes a poll; a plain step does not
+        std::function<void(Session&)> apply;
+    };
+    Session& add(bool input, std::function<void(Session&)> apply);
+    void wait_for_input(bool need_key);
     std::unique_ptr<Frontend> frontend_;
     Options options_;
-    struct Event;
-    std::vector<std::function<void(Session&)>> script_;
+    std::vector<Event> script_;
     std::size_t next_ = 0;
     std::function<void(Session&)> idle_;
     std::function<int(Session&, const std::vector<std::string>&)> command_;

@@ -86,6 +86,7 @@ public:
 
     // --- sound ---
     int beeps = 0;
+    void beep();  // BEL: counted, and sounded by the front-end
 
     Frontend* frontend = nullptr;
 };

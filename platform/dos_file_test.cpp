@@ -1,0 +1,119 @@
+// Text streams behave as on DOS: CR dropped, Ctrl-Z ends the data, LF written as CR LF,
+// seeks and positions in raw bytes.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "dosio.h"
+
+namespace dos {
+namespace {
+
+class DosFile : public testing::Test {
+protected:
+    void SetUp() override {
+        path_ = testing::TempDir() + "dosfile_" + testing::UnitTest::GetInstance()->current_test_info()->name();
+    }
+    void TearDown() override { std::remove(path_.c_str()); }
+    void write_raw(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
+    std::string read_raw() {
+        std::ifstream in(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    std::string read_all(const char* mode) {
+        FILE* f = fopen(path_.c_str(), mode);
+        EXPECT_NE(f, nullptr);
+        std::string s;
+        for (int c; (c = fgetc(f)) != EOF;) s += static_cast<char>(c);
+        EXPECT_TRUE(feof(f));
+        fclose(f);
+        return s;
+    }
+    std::string path_;
+};
+
+TEST_F(DosFile, TextReadDropsEveryCrAndStopsAtCtrlZ) {
+    write_raw("one\r\ntwo\rthree\n\x1a" "after");
+    EXPECT_EQ(read_all("r"), "one\ntwothree\n");
+    EXPECT_EQ(read_all("rb"), "one\r\ntwo\rthree\n\x1a" "after");
+}
+
+TEST_F(DosFile, FgetsKeepsTheLineFeedAndStopsAtTheSize) {
+    write_raw("abcdef\r\nxy");
+    FILE* f = fopen(path_.c_str(), "r");
+    char buf[16];
+    ASSERT_NE(fgets(buf, 4, f), nullptr);
+    EXPECT_STREQ(buf, "abc");
+    ASSERT_NE(fgets(buf, 16, f), nullptr);
+    EXPECT_STREQ(buf, "def\n");
+    ASSERT_NE(fgets(buf, 16, f), nullptr);
+    EXPECT_STREQ(buf, "xy");
+    EXPECT_EQ(fgets(buf, 16, f), nullptr);
+    EXPECT_TRUE(feof(f));
+    fclose(f);
+}
+
+TEST_F(DosFile, SeekFromTheEndIsRawAndClearsEndOfFile) {
+    write_raw("12\r\n34\r\n56");
+    FILE* f = fopen(path_.c_str(), "r");
+    while (fgetc(f) != EOF) {
+    }
+    ASSERT_EQ(fseek(f, -6, SEEK_END), 0);
+    EXPECT_FALSE(feof(f));
+    EXPECT_EQ(ftell(f), 4);
+    EXPECT_EQ(fgetc(f), '3');
+    EXPECT_NE(fseek(f, -100, SEEK_END), 0);  // before the start: refused, position kept
+    EXPECT_EQ(fgetc(f), '4');
+    fclose(f);
+}
+
+TEST_F(DosFile, TextWriteTurnsLineFeedsIntoCrLfAndAppendCreates) {
+    FILE* f = fopen(path_.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("a\nb", f);
+    fprintf(f, "%d\n", 42);
+    EXPECT_EQ(fclose(f), 0);
+    f = fopen(path_.c_str(), "a");
+    fputc('\n', f);
+    fclose(f);
+    EXPECT_EQ(read_raw(), "a\r\nb42\r\n\r\n");
+    std::remove(path_.c_str());
+    f = fopen(path_.c_str(), "a");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(access(path_.c_str(), 0), 0);
+    EXPECT_EQ(unlink(path_.c_str()), 0);
+    EXPECT_NE(access(path_.c_str(), 0), 0);
+}
+
+TEST_F(DosFile, FailuresGiveNoStream) {
+    EXPECT_EQ(fopen("/nonexistent-dir/x.dat", "r"), nullptr);
+    EXPECT_EQ(fopen(path_.c_str(), "q"), nullptr);
+    EXPECT_EQ(fopen("", "r"), nullptr);
+    EXPECT_EQ(fgetc(nullptr), EOF);
+    EXPECT_EQ(fclose(nullptr), EOF);
+}
+
+TEST_F(DosFile, AFullDiskIsReportedByCloseOrWrite) {
+    FILE* f = fopen("/dev/full", "w");
+    if (!f) GTEST_SKIP() << "no /dev/full here";
+    for (int i = 0; i < 10000; ++i) fputc('x', f);
+    EXPECT_EQ(fclose(f), EOF);
+}
+
+TEST_F(DosFile, TheTableHoldsTwentyStreams) {
+    write_raw("x");
+    std::vector<FILE*> open;
+    for (int i = 0; i < 25; ++i)
+        if (FILE* f = fopen(path_.c_str(), "r")) open.push_back(f);
+    EXPECT_EQ(open.size(), 20u);
+    for (FILE* f : open) fclose(f);
+    FILE* again = fopen(path_.c_str(), "r");
+    EXPECT_NE(again, nullptr);
+    fclose(again);
+}
+
+}  // namespace
+}  // namespace dos

@@ -1,0 +1,67 @@
+#include "headless.h"
+
+#include <gtest/gtest.h>
+
+#include "conio.h"
+#include "dosio.h"
+#include "int86.h"
+
+namespace dos {
+namespace {
+
+int echo_keys_until_esc(int, char**) {
+    for (int c; (c = getch()) != 27;) putch(c);
+    return 5;
+}
+
+TEST(Headless, ScriptedKeysThenIdleHookThenStop) {
+    headless::Session s;
+    s.keys("hi");
+    int idles = 0;
+    s.on_idle([&](headless::Session& self) {
+        ++idles;
+        if (idles == 1) {
+            EXPECT_EQ(self.text(1, 1, 2), "hi");  // the hook sees the screen as it stands
+            self.key('!').key(27);
+        }
+    });
+    EXPECT_EQ(s.run(echo_keys_until_esc, {}), 5);
+    EXPECT_EQ(s.text(1, 1, 3), "hi!");
+    EXPECT_EQ(idles, 1);
+}
+
+TEST(Headless, AnEmptyScriptStopsTheProgramInsteadOfHanging) {
+    headless::Session s;
+    EXPECT_EQ(s.run(echo_keys_until_esc, {}), headless::kStopped);
+}
+
+int polls_forever(int, char**) {
+    for (;;) {
+        REGS r{};
+        r.x.ax = 3;
+        int86(0x33, &r, &r);
+        if (r.x.bx == 1) return 100 + (r.x.cx / 8 + 1);
+        if (kbhit()) return getch();
+    }
+}
+
+TEST(Headless, MouseEventsAndStepsArriveOnePerPoll) {
+    headless::Session s;
+    int seen_at = -1;
+    s.mouse_to(10, 3).then([&](headless::Session& self) { seen_at = self.machine().mouse.col(); }).buttons(1);
+    EXPECT_EQ(s.run(polls_forever, {}), 110);
+    EXPECT_EQ(seen_at, 10);
+}
+
+TEST(Headless, VirtualClockAdvancesWithScriptAndDelay) {
+    headless::Session s({.clock_hour = 23, .clock_minute = 59, .clock_second = 59});
+    s.advance(1000);
+    EXPECT_FALSE(kbhit());
+    struct time t;
+    gettime(&t);
+    EXPECT_EQ(t.ti_hour, 0);  // midnight passed
+    EXPECT_EQ(t.ti_min, 0);
+}
+
+}  // namespace
+}  // namespace dos

@@ -1,0 +1,22 @@
+// How a program ends on the emulated PC. Internal to the platform and its front-ends.
+#pragma once
+#include <cstddef>
+
+namespace dos {
+
+// Thrown by dos::exit; the runner catches it, runs the exit handlers and ends the program.
+struct ProgramExit {
+    int status;
+};
+
+// Exit handlers belong to the program that registered them; a child run on the same machine
+// (headless) has its own, so the runner marks where each program's handlers begin.
+std::size_t exit_handlers_mark();
+void run_exit_handlers(std::size_t mark);  // newest first, down to mark; a handler's exit is ignored
+void discard_exit_handlers(std::size_t mark);  // a program stopped from outside runs none
+
+// Runs `program` with exit handlers and the exit status, on whatever front-end is installed.
+using ProgramFn = int (*)(int, char**);
+int run_with_exit(ProgramFn program, int argc, char** argv);
+
+}  // namespace dos

@@ -1,0 +1,188 @@
+#include "screen_renderer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/cp437.h"
+
+namespace dos::terminal {
+namespace {
+
+void append_int(std::string& out, unsigned v) {
+    char buf[12];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    out.append(buf, end);
+}
+
+}  // namespace
+
+void ScreenRenderer::set_terminal_size(int cols, int rows) {
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    if (cols != term_cols_ || rows != term_rows_) full_ = true;
+    term_cols_ = cols;
+    term_rows_ = rows;
+}
+
+void ScreenRenderer::move_to(std::string& out, int col, int row) {
+    if (row == at_row_ && col == at_col_) return;
+    if (row == at_row_ && at_col_ >= 0 && col > at_col_ && col - at_col_ < 100) {
+        // Forward on the same row is shorter as CUF.
+        out += "\x1b[";
+        if (col - at_col_ > 1) append_int(out, unsigned(col - at_col_));
+        out += 'C';
+    } else {
+        out += "\x1b[";
+        append_int(out, unsigned(row + 1));
+        out += ';';
+        append_int(out, unsigned(col + 1));
+        out += 'H';
+    }
+    at_col_ = col;
+    at_row_ = row;
+}
+
+void ScreenRenderer::put_color(std::string& out, bool background, std::uint32_t c) {
+    out += background ? "48;" : "38;";
+    if (depth_ == ColorDepth::TrueColor) {
+        out += "2;";
+        append_int(out, c >> 16 & 0xFF);
+        out += ';';
+        append_int(out, c >> 8 & 0xFF);
+        out += ';';
+        append_int(out, c & 0xFF);
+    } else {
+        out += "5;";
+        append_int(out, c);
+    }
+}
+
+void ScreenRenderer::set_pen(std::string& out, std::uint32_t fg, std::uint32_t bg, bool blink) {
+    if (pen_known_ && fg == pen_fg_ && bg == pen_bg_ && blink == pen_blink_) return;
+    out += "\x1b[";
+    if (!pen_known_) {
+        out += blink ? "0;5;" : "0;";
+        put_color(out, false, fg);
+        out += ';';
+        put_color(out, true, bg);
+    } else {
+        bool first = true;
+        auto sep = [&] {
+            if (!first) out += ';';
+            first = false;
+        };
+        if (blink != pen_blink_) {
+            sep();
+            out += blink ? "5" : "25";
+        }
+        if (fg != pen_fg_) {
+            sep();
+            put_color(out, false, fg);
+        }
+        if (bg != pen_bg_) {
+            sep();
+            put_color(out, true, bg);
+        }
+    }
+    out += 'm';
+    pen_known_ = true;
+    pen_fg_ = fg;
+    pen_bg_ = bg;
+    pen_blink_ = blink;
+}
+
+void ScreenRenderer::draw_notice(std::string& out, const Frame& f) {
+    std::string text = "This program needs a terminal of " + std::to_string(f.cols) + "x" +
+                       std::to_string(f.rows) + "; this one is " + std::to_string(term_cols_) +
+                       "x" + std::to_string(term_rows_) + ". Please enlarge it.";
+    text.resize(std::size_t(term_cols_), ' ');
+    move_to(out, 0, term_rows_ - 1);
+    out += "\x1b[0m";
+    pen_known_ = false;
+    out += text;
+    at_col_ = at_row_ = -1;  // the last column may leave the cursor anywhere
+}
+
+void ScreenRenderer::render(const Frame& f, std::string& out) {
+    int cols = std::max(f.cols, 1), rows = std::max(f.rows, 1);
+    bool fits = term_cols_ >= cols && term_rows_ >= rows;
+    int ox = fits ? (term_cols_ - cols) / 2 : 0;
+    int oy = fits ? (term_rows_ - rows) / 2 : 0;
+    int vis_cols = std::min(cols, term_cols_);
+    int vis_rows = fits ? rows : std::min(rows, term_rows_ - 1);
+    if (cols != shown_cols_ || rows != shown_rows_ || ox != origin_col_ || oy != origin_row_ ||
+        vis_cols != visible_cols_ || vis_rows != visible_rows_ || notice_ == fits) {
+        full_ = true;
+    }
+
+    std::string cells_out;
+    if (full_) {
+        // Margins and the notice row get the terminal's own background; the screen's cells are
+        // each painted below with their own colours.
+        cells_out += "\x1b[0m\x1b[2J";
+        pen_known_ = false;
+        at_col_ = at_row_ = -1;
+        shown_.assign(std::size_t(cols) * std::size_t(rows), Shown{});
+        shown_cols_ = cols;
+        shown_rows_ = rows;
+        origin_col_ = ox;
+        origin_row_ = oy;
+        visible_cols_ = vis_cols;
+        visible_rows_ = vis_rows;
+        notice_ = !fits;
+    }
+
+    std::array<std::uint32_t, 16> colors;
+    for (int i = 0; i < 16; ++i) {
+        colors[i] = term_color(depth_, f.palette[i].r, f.palette[i].g, f.palette[i].b);
+    }
+
+    for (int r = 0; r < vis_rows; ++r) {
+        const std::uint8_t* row = f.cells + std::size_t(r) * std::size_t(cols) * 2;
+        for (int c = 0; c < vis_cols; ++c) {
+            std::uint8_t ch = row[c * 2];
+            std::uint8_t attr = row[c * 2 + 1];
+            if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr ^= 0x77;
+            Shown want{ch, true, (attr & 0x80) != 0, colors[attr & 15], colors[attr >> 4 & 7]};
+            Shown& have = shown_[std::size_t(r) * std::size_t(cols) + std::size_t(c)];
+            if (have == want) continue;
+            have = want;
+            move_to(cells_out, ox + c, oy + r);
+            set_pen(cells_out, want.fg, want.bg, want.blink);
+            char32_t u = cp437_to_unicode(ch);
+            append_utf8(cells_out, u < 0x20 ? U' ' : u);
+            // Wrap is off, so the last column keeps the cursor in place.
+            at_col_ = ox + c + 1 < term_cols_ ? ox + c + 1 : -1;
+        }
+    }
+    if (full_ && notice_) draw_notice(cells_out, f);
+    full_ = false;
+
+    if (!cells_out.empty() && cursor_shown_) {
+        out += "\x1b[?25l";
+        cursor_shown_ = false;
+    }
+    out += cells_out;
+
+    bool cursor_on = f.cursor_visible && f.cursor_x >= 0 && f.cursor_x < vis_cols &&
+                     f.cursor_y >= 0 && f.cursor_y < vis_rows;
+    if (cursor_on) {
+        move_to(out, ox + f.cursor_x, oy + f.cursor_y);
+        int shape = f.cursor_shape == 1 ? 2 : 4;  // steady block for solid, underline for normal
+        if (shape != cursor_shape_) {
+            out += "\x1b[";
+            append_int(out, unsigned(shape));
+            out += " q";
+            cursor_shape_ = shape;
+        }
+        if (!cursor_shown_) {
+            out += "\x1b[?25h";
+            cursor_shown_ = true;
+        }
+    } else if (cursor_shown_) {
+        out += "\x1b[?25l";
+        cursor_shown_ = false;
+    }
+}
+
+}  // namespace dos::terminal

@@ -1,0 +1,87 @@
+// The emulated text screen to terminal output. Keeps what the terminal shows, so a frame writes
+// only the cells that changed, each with its own colours; places the screen in the middle of a
+// larger terminal, or shows what fits and a notice in a smaller one.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "term_colour.h"
+
+namespace dos::terminal {
+
+struct Rgb6 {
+    std::uint8_t r = 0, g = 0, b = 0;  // 0..63, as in the DAC
+};
+
+// One picture of the machine, as the renderer needs it.
+struct Frame {
+    const std::uint8_t* cells = nullptr;  // cols x rows of (character, attribute), row by row
+    int cols = 80;
+    int rows = 25;
+    std::array<Rgb6, 16> palette{};  // attribute colour 0..15 through the DAC
+    int pointer_col = 0;             // 1-based cell of the mouse pointer, 0 when hidden
+    int pointer_row = 0;
+    bool cursor_visible = false;
+    int cursor_x = 0;  // 0-based screen position
+    int cursor_y = 0;
+    int cursor_shape = 2;  // 1 solid, 2 normal
+};
+
+class ScreenRenderer {
+  public:
+    explicit ScreenRenderer(ColorDepth depth) : depth_(depth) {}
+
+    // The terminal's size in cells. A change repaints everything at the next frame.
+    void set_terminal_size(int cols, int rows);
+    int terminal_cols() const { return term_cols_; }
+    int terminal_rows() const { return term_rows_; }
+
+    // What the terminal shows is unknown (first frame, another program drew on it).
+    void invalidate() {
+        full_ = true;
+        cursor_shown_ = true;
+        cursor_shape_ = 0;
+    }
+
+    // Appends the bytes that bring the terminal from the last frame to this one.
+    void render(const Frame& frame, std::string& out);
+
+    // Where the screen's top-left cell sits in the terminal (0-based), as of the last frame.
+    int origin_col() const { return origin_col_; }
+    int origin_row() const { return origin_row_; }
+    bool too_small() const { return notice_; }
+
+  private:
+    struct Shown {
+        std::uint8_t ch = 0;
+        bool valid = false;
+        bool blink = false;
+        std::uint32_t fg = 0, bg = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    void move_to(std::string& out, int col, int row);
+    void set_pen(std::string& out, std::uint32_t fg, std::uint32_t bg, bool blink);
+    void put_color(std::string& out, bool background, std::uint32_t c);
+    void draw_notice(std::string& out, const Frame& f);
+
+    ColorDepth depth_;
+    int term_cols_ = 80, term_rows_ = 25;
+    bool full_ = true;
+    std::vector<Shown> shown_;
+    int shown_cols_ = 0, shown_rows_ = 0;
+    int origin_col_ = 0, origin_row_ = 0;
+    int visible_cols_ = 0, visible_rows_ = 0;
+    bool notice_ = false;
+
+    // The terminal's own state as our output left it.
+    bool pen_known_ = false;
+    std::uint32_t pen_fg_ = 0, pen_bg_ = 0;
+    bool pen_blink_ = false;
+    int at_col_ = -1, at_row_ = -1;  // -1: unknown
+    bool cursor_shown_ = true;       // assume the worst until we hide it
+    int cursor_shape_ = 0;           // 0: not set yet
+};
+
+}  // namespace dos::terminal

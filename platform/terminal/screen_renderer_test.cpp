@@ -1,0 +1,445 @@
+#include "screen_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace dos::terminal {
+namespace {
+
+// Just enough of a terminal to check the renderer's output: CUP, CUF, ED 2, SGR, cursor
+// visibility and shape, UTF-8 text without wrap. Anything else it meets fails the test, so the
+// renderer cannot start relying on a sequence unnoticed.
+class ModelTerminal {
+  public:
+    struct Cell {
+        char32_t u = U' ';
+        std::int64_t fg = -1, bg = -1;  // -1: the terminal's default
+        bool blink = false;
+        bool operator==(const Cell&) const = default;
+    };
+
+    ModelTerminal(int cols, int rows) : cols_(cols), rows_(rows), cells_(cols * rows) {}
+
+    void write(std::string_view s) {
+        std::size_t i = 0;
+        while (i < s.size()) {
+            unsigned char c = s[i];
+            if (c == 0x1B) {
+                i = sequence(s, i);
+            } else if (c < 0x20) {
+                ADD_FAILURE() << "control byte " << int(c);
+                ++i;
+            } else {
+                char32_t u = c;
+                int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                if (len > 1) u = c & (0x3F >> (len - 1));
+                for (int k = 1; k < len; ++k) u = u << 6 | (s[i + k] & 0x3F);
+                i += std::size_t(len);
+                put(u);
+            }
+        }
+    }
+
+    const Cell& at(int col, int row) const { return cells_[row * cols_ + col]; }
+    bool cursor_visible = true;
+    int cursor_col = 0, cursor_row = 0, cursor_shape = 0;
+
+  private:
+    void put(char32_t u) {
+        ASSERT_LT(cursor_col, cols_);
+        ASSERT_LT(cursor_row, rows_);
+        cells_[cursor_row * cols_ + cursor_col] = {u, fg_, bg_, blink_};
+        if (cursor_col < cols_ - 1) ++cursor_col;
+    }
+
+    std::size_t sequence(std::string_view s, std::size_t i) {
+        EXPECT_LT(i + 1, s.size());
+        EXPECT_EQ(s[i + 1], '[');
+        std::size_t j = i + 2;
+        std::string params;
+        while (j < s.size() && (s[j] < 0x40 || s[j] > 0x7E)) params += s[j++];
+        if (j >= s.size()) {
+            ADD_FAILURE() << "unterminated sequence";
+            return j;
+        }
+        char f = s[j];
+        std::vector<int> v;
+        bool priv = !params.empty() && params[0] == '?';
+        std::string digits = priv ? params.substr(1) : params;
+        if (!digits.empty() && digits.back() == ' ') digits.pop_back();
+        int n = 0;
+        bool any = false;
+        for (char c : digits + ";") {
+            if (c == ';') {
+                v.push_back(any ? n : 0);
+                n = 0;
+                any = false;
+            } else {
+                n = n * 10 + (c - '0');
+                any = true;
+            }
+        }
+        auto p = [&](std::size_t k, int def) { return k < v.size() && v[k] ? v[k] : def; };
+        if (priv && (f == 'h' || f == 'l') && v == std::vector{25}) {
+            cursor_visible = f == 'h';
+        } else if (f == 'q' && params.ends_with(' ')) {
+            cursor_shape = p(0, 0);
+        } else if (f == 'H') {
+            cursor_row = p(0, 1) - 1;
+            cursor_col = p(1, 1) - 1;
+        } else if (f == 'C') {
+            cursor_col = std::min(cursor_col + p(0, 1), cols_ - 1);
+        } else if (f == 'J' && v == std::vector{2}) {
+            cells_.assign(cells_.size(), Cell{U' ', fg_, bg_, false});
+        } else if (f == 'm') {
+            sgr(v);
+        } else {
+            ADD_FAILURE() << "unexpected sequence ESC[" << params << f;
+        }
+        return j + 1;
+    }
+
+    void sgr(const std::vector<int>& v) {
+        for (std::size_t k = 0; k < v.size(); ++k) {
+            int code = v[k];
+            if (code == 0) {
+                fg_ = bg_ = -1;
+                blink_ = false;
+            } else if (code == 5) {
+                blink_ = true;
+            } else if (code == 25) {
+                blink_ = false;
+            } else if ((code == 38 || code == 48) && k + 1 < v.size()) {
+                std::int64_t c;
+                if (v[k + 1] == 2 && k + 4 < v.size()) {
+                    c = v[k + 2] << 16 | v[k + 3] << 8 | v[k + 4];
+                    k += 4;
+                } else if (v[k + 1] == 5 && k + 2 < v.size()) {
+                    c = v[k + 2];
+                    k += 2;
+                } else {
+                    ADD_FAILURE() << "bad colour";
+                    return;
+                }
+                (code == 38 ? fg_ : bg_) = c;
+            } else {
+                ADD_FAILURE() << "unexpected SGR " << code;
+            }
+        }
+    }
+
+    int cols_, rows_;
+    std::vector<Cell> cells_;
+    std::int64_t fg_ = -1, bg_ = -1;
+    bool blink_ = false;
+};
+
+std::array<Rgb6, 16> vga_palette() {
+    // The default text-mode DAC entries of colours 0..15 (6, brown, is entry 20).
+    return {{{0, 0, 0},
+             {0, 0, 42},
+             {0, 42, 0},
+             {0, 42, 42},
+             {42, 0, 0},
+             {42, 0, 42},
+             {42, 21, 0},
+             {42, 42, 42},
+             {21, 21, 21},
+             {21, 21, 63},
+             {21, 63, 21},
+             {21, 63, 63},
+             {63, 21, 21},
+             {63, 21, 63},
+             {63, 63, 21},
+             {63, 63, 63}}};
+}
+
+struct Screen {
+    std::vector<std::uint8_t> cells;
+    Frame frame;
+    explicit Screen(int rows = 25, std::uint8_t attr = 0x07) : cells(std::size_t(80 * rows * 2)) {
+        for (std::size_t i = 0; i < cells.size(); i += 2) {
+            cells[i] = ' ';
+            cells[i + 1] = attr;
+        }
+        frame.cells = cells.data();
+        frame.rows = rows;
+        frame.palette = vga_palette();
+    }
+    void put(int col, int row, std::uint8_t ch, std::uint8_t attr) {
+        std::size_t i = std::size_t(((row - 1) * 80 + (col - 1)) * 2);
+        cells[i] = ch;
+        cells[i + 1] = attr;
+    }
+    void text(int col, int row, std::string_view s, std::uint8_t attr) {
+        for (char c : s) put(col++, row, std::uint8_t(c), attr);
+    }
+};
+
+// What the terminal must show for a cell of the frame (1-based).
+ModelTerminal::Cell expected(const Frame& f, ColorDepth depth, int col, int row) {
+    std::size_t i = std::size_t(((row - 1) * f.cols + (col - 1)) * 2);
+    std::uint8_t ch = f.cells[i], attr = f.cells[i + 1];
+    if (col == f.pointer_col && row == f.pointer_row) attr ^= 0x77;
+    auto color = [&](int c) {
+        return std::int64_t(term_color(depth, f.palette[c].r, f.palette[c].g, f.palette[c].b));
+    };
+    return {cp437_to_unicode(ch), color(attr & 15), color(attr >> 4 & 7), (attr & 0x80) != 0};
+}
+
+void expect_shows(const ModelTerminal& t, const Frame& f, ColorDepth depth, int ox = 0,
+                  int oy = 0) {
+    for (int row = 1; row <= f.rows; ++row) {
+        for (int col = 1; col <= f.cols; ++col) {
+            ASSERT_EQ(t.at(ox + col - 1, oy + row - 1), expected(f, depth, col, row))
+                << "cell " << col << "," << row;
+        }
+    }
+}
+
+TEST(ScreenRenderer, FirstFramePaintsEveryCellWithItsOwnColours) {
+    Screen s;
+    s.text(1, 1, "VORN", 0x1E);
+    s.put(80, 25, 0xDB, 0x4F);
+    s.put(2, 2, 0x01, 0x8A);  // a control-range glyph, blinking
+    s.put(3, 2, 0x00, 0x70);  // NUL shows blank
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    ModelTerminal t(80, 25);
+    t.write(out);
+    expect_shows(t, s.frame, ColorDepth::TrueColor);
+    EXPECT_EQ(t.at(1, 1).u, U'\u263A');
+    EXPECT_TRUE(t.at(1, 1).blink);
+    EXPECT_EQ(t.at(0, 0).fg, 0xFFFF55);  // yellow on blue
+    EXPECT_EQ(t.at(0, 0).bg, 0x0000AA);
+    EXPECT_FALSE(t.cursor_visible);
+}
+
+TEST(ScreenRenderer, UnchangedFrameWritesNothing) {
+    Screen s;
+    s.frame.cursor_visible = true;
+    s.frame.cursor_x = 5;
+    s.frame.cursor_y = 3;
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out, "");
+}
+
+// Where the byte counts come from: CUP to row 5, column 10 and the glyph; the pen is still the
+// one the first frame ended with, as every cell has the same attribute.
+TEST(ScreenRenderer, OneChangedCellIsOneMoveAndOneGlyph) {
+    Screen s(25, 0x1F);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    s.put(10, 5, 'B', 0x1F);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out, "\x1b[5;10HB");
+
+    s.put(10, 5, 'B', 0x1E);  // only the text colour changes
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out, "\x1b[5;10H\x1b[38;2;255;255;85mB");
+}
+
+TEST(ScreenRenderer, ChangedRowIsOneMoveAndItsGlyphs) {
+    Screen s(25, 0x07);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    for (int c = 1; c <= 80; ++c) s.put(c, 12, std::uint8_t('A' + c % 26), 0x07);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out.substr(0, 6), "\x1b[12;1");
+    EXPECT_EQ(out.size(), 7u + 80u);
+}
+
+TEST(ScreenRenderer, NearbyChangesOnARowMoveForward) {
+    Screen s(25, 0x07);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    s.put(3, 4, 'x', 0x07);
+    s.put(7, 4, 'y', 0x07);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out, "\x1b[4;3Hx\x1b[3Cy");
+}
+
+TEST(ScreenRenderer, PaletteChangeRepaintsOnlyThatColour) {
+    Screen s(25, 0x07);
+    s.text(1, 1, "blue", 0x01);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    ModelTerminal t(80, 25);
+    t.write(out);
+    s.frame.palette[1] = {63, 0, 0};
+    out.clear();
+    r.render(s.frame, out);
+    t.write(out);
+    expect_shows(t, s.frame, ColorDepth::TrueColor);
+    EXPECT_LT(out.size(), 40u);
+    EXPECT_NE(out.find("38;2;255;0;0"), std::string::npos);
+}
+
+TEST(ScreenRenderer, PointerCellIsInvertedAndFollowsTheMouse) {
+    Screen s(25, 0x1F);
+    s.frame.pointer_col = 3;
+    s.frame.pointer_row = 2;
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    ModelTerminal t(80, 25);
+    t.write(out);
+    EXPECT_EQ(t.at(2, 1).fg, 0x555555);  // 1Fh XOR 77h = 68h: dark grey on brown
+    EXPECT_EQ(t.at(2, 1).bg, 0xAA5500);
+    s.frame.pointer_col = 4;
+    out.clear();
+    r.render(s.frame, out);
+    t.write(out);
+    expect_shows(t, s.frame, ColorDepth::TrueColor);
+    EXPECT_EQ(t.at(2, 1).bg, 0x0000AA);
+}
+
+TEST(ScreenRenderer, CursorShownWhereTheEmulatedCursorIs) {
+    Screen s;
+    s.frame.cursor_visible = true;
+    s.frame.cursor_x = 0;
+    s.frame.cursor_y = 23;
+    s.frame.cursor_shape = 2;
+    ScreenRenderer r(ColorDepth::TrueColor);
+    std::string out;
+    r.render(s.frame, out);
+    ModelTerminal t(80, 25);
+    t.write(out);
+    EXPECT_TRUE(t.cursor_visible);
+    EXPECT_EQ(t.cursor_col, 0);
+    EXPECT_EQ(t.cursor_row, 23);
+    EXPECT_EQ(t.cursor_shape, 4);
+
+    // Drawing elsewhere hides the cursor while it moves, then puts it back.
+    s.put(40, 3, '*', 0x07);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_TRUE(out.starts_with("\x1b[?25l"));
+    EXPECT_TRUE(out.ends_with("\x1b[24;1H\x1b[?25h"));
+    s.frame.cursor_visible = false;
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_EQ(out, "\x1b[?25l");
+}
+
+TEST(ScreenRenderer, CentredInALargerTerminal) {
+    Screen s(25, 0x07);
+    s.text(1, 1, "corner", 0x0F);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    r.set_terminal_size(100, 31);
+    std::string out;
+    r.render(s.frame, out);
+    EXPECT_EQ(r.origin_col(), 10);
+    EXPECT_EQ(r.origin_row(), 3);
+    ModelTerminal t(100, 31);
+    t.write(out);
+    expect_shows(t, s.frame, ColorDepth::TrueColor, 10, 3);
+    EXPECT_EQ(t.at(9, 3).fg, -1);  // the margin is left to the terminal
+    EXPECT_EQ(t.at(10, 2).fg, -1);
+}
+
+TEST(ScreenRenderer, SmallerTerminalShowsWhatFitsAndANotice) {
+    Screen s(25, 0x07);
+    s.text(1, 1, "top", 0x0F);
+    s.text(75, 1, "edge", 0x0F);
+    ScreenRenderer r(ColorDepth::TrueColor);
+    r.set_terminal_size(60, 20);
+    std::string out;
+    r.render(s.frame, out);
+    EXPECT_TRUE(r.too_small());
+    ModelTerminal t(60, 20);
+    t.write(out);  // the model fails on any write beyond its 60x20
+    EXPECT_EQ(t.at(0, 0).u, U't');
+    std::string notice;
+    for (int c = 0; c < 60; ++c) append_utf8(notice, t.at(c, 19).u);
+    EXPECT_NE(notice.find("80x25"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("60x20"), std::string::npos) << notice;
+    EXPECT_EQ(t.at(0, 19).bg, -1);
+
+    // Back to a size that fits: everything again, centred.
+    r.set_terminal_size(80, 25);
+    out.clear();
+    r.render(s.frame, out);
+    EXPECT_FALSE(r.too_small());
+    ModelTerminal big(80, 25);
+    big.write(out);
+    expect_shows(big, s.frame, ColorDepth::TrueColor);
+}
+
+TEST(ScreenRenderer, ModeChangeAndInvalidateRepaintInFull) {
+    Screen s25(25, 0x07);
+    Screen s50(50, 0x17);
+    ScreenRenderer r(ColorDepth::Palette256);
+    r.set_terminal_size(80, 50);
+    std::string out;
+    r.render(s25.frame, out);
+    out.clear();
+    r.render(s50.frame, out);
+    ModelTerminal t(80, 50);
+    t.write(out);
+    expect_shows(t, s50.frame, ColorDepth::Palette256);
+
+    out.clear();
+    r.invalidate();
+    r.render(s50.frame, out);
+    EXPECT_NE(out.find("\x1b[2J"), std::string::npos);
+    ModelTerminal again(80, 50);
+    again.write(out);
+    expect_shows(again, s50.frame, ColorDepth::Palette256);
+}
+
+// Many frames of random changes: after each, the terminal shows exactly the frame.
+TEST(ScreenRenderer, RandomFramesStayInStep) {
+    for (ColorDepth depth : {ColorDepth::TrueColor, ColorDepth::Palette256}) {
+        std::mt19937 rng(4);
+        Screen s;
+        ScreenRenderer r(depth);
+        r.set_terminal_size(82, 26);
+        ModelTerminal t(82, 26);
+        for (int frame = 0; frame < 300; ++frame) {
+            int changes = int(rng() % 50);
+            for (int k = 0; k < changes; ++k) {
+                s.put(int(rng() % 80) + 1, int(rng() % 25) + 1, std::uint8_t(rng()),
+                      std::uint8_t(rng()));
+            }
+            if (rng() % 10 == 0) {
+                s.frame.palette[rng() % 16] = {std::uint8_t(rng() % 64), std::uint8_t(rng() % 64),
+                                               std::uint8_t(rng() % 64)};
+            }
+            s.frame.pointer_col = int(rng() % 81);
+            s.frame.pointer_row = int(rng() % 26);
+            s.frame.cursor_visible = rng() % 2;
+            s.frame.cursor_x = int(rng() % 80);
+            s.frame.cursor_y = int(rng() % 25);
+            std::string out;
+            r.render(s.frame, out);
+            t.write(out);
+            expect_shows(t, s.frame, depth, 1, 0);
+            ASSERT_EQ(t.cursor_visible, s.frame.cursor_visible);
+            if (t.cursor_visible) {
+                ASSERT_EQ(t.cursor_col, s.frame.cursor_x + 1);
+                ASSERT_EQ(t.cursor_row, s.frame.cursor_y);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace dos::terminal

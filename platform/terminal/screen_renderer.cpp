@@ -92,9 +92,9 @@ void ScreenRenderer::set_pen(std::string& out, std::uint32_t fg, std::uint32_t b
 }
 
 void ScreenRenderer::draw_notice(std::string& out, const Frame& f) {
-    std::string text = "This program needs a terminal of " + std::to_string(f.cols) + "x" +
-                       std::to_string(f.rows) + "; this one is " + std::to_string(term_cols_) +
-                       "x" + std::to_string(term_rows_) + ". Please enlarge it.";
+    std::string text = "Please enlarge the terminal to " + std::to_string(f.cols) + "x" +
+                       std::to_string(f.rows) + " (it is " + std::to_string(term_cols_) + "x" +
+                       std::to_string(term_rows_) + ").";
     text.resize(std::size_t(term_cols_), ' ');
     move_to(out, 0, term_rows_ - 1);
     out += "\x1b[0m";

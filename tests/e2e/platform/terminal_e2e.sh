@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# The terminal front-end in a real terminal: tmux at 80x25 runs termchk.exe; keys go in with
+# send-keys, a mouse click as the SGR report a terminal would send, and the screen comes back
+# with capture-pane. Checks text, colours, the child program, resizing, and that every way out
+# (return from main, Ctrl-C, SIGTERM, no terminal at all) leaves the terminal as it was.
+# Usage: terminal_e2e.sh path/to/termchk.exe
+set -u
+
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+prog=$(realpath "$1")
+work=$(mktemp -d)
+runs=0
+sock="$work/tmux-$runs"
+tm() { tmux -S "$sock" -f /dev/null "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -t e2e; }
+colours() { tm capture-pane -p -e -t e2e; }
+flags() { tm display -p -t e2e "$1"; }
+
+# Polls until the screen shows a pattern (grep -E), for at most 5 seconds.
+wait_for() {
+    for _ in $(seq 100); do
+        screen | grep -Eq -- "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
+expect_file() {
+    for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
+    fail "$2: $1 was not written"
+}
+
+cp "$prog" "$work/termchk.exe"
+# Records the exit status and whether the tty settings came back, then keeps the pane open
+# so that the last screen can be read.
+cat >"$work/run.sh" <<'EOF'
+cd "$(dirname "$0")"
+before=$(stty -g)
+./termchk.exe
+echo $? >status
+[ "$before" = "$(stty -g)" ] && echo same >stty || echo changed >stty
+exec sleep 600
+EOF
+
+# Each run gets a server of its own: a killed server's socket can linger for a moment.
+start() {
+    rm -f "$work/status" "$work/stty" "$work/atexit.log"
+    tm kill-server >/dev/null 2>&1
+    runs=$((runs + 1))
+    sock="$work/tmux-$runs"
+    tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
+    expect "PLATFORM CHECK" "start"
+}
+
+expect_restored() {
+    expect_file "$work/status" "$1"
+    [ "$(cat "$work/status" 2>/dev/null)" = "$2" ] || fail "$1: exit status $(cat "$work/status" 2>/dev/null), wanted $2"
+    expect_file "$work/stty" "$1"
+    [ "$(cat "$work/stty" 2>/dev/null)" = same ] || fail "$1: tty settings not restored"
+    [ "$(flags '#{mouse_any_flag}#{mouse_sgr_flag}')" = 00 ] || fail "$1: mouse reporting left on"
+    [ "$(flags '#{cursor_flag}#{wrap_flag}')" = 11 ] || fail "$1: cursor or wrap left off"
+    [ "$(flags '#{alternate_on}')" = 0 ] || fail "$1: alternate screen in use"
+}
+
+# --- drawing: text in code page 437, colours through the DAC, blink --------------------------
+start
+expect "mouse yes" "mouse driver"
+expect "╔══╗ ☺ ░▒▓█" "code page 437 glyphs"
+row1=$(colours | head -1)
+[[ "$row1" == *"38;2;255;255;85"* ]] || fail "yellow text not in 24-bit colour: $row1"
+[[ "$row1" == *"48;2;0;0;170"* ]] || fail "blue background not in 24-bit colour: $row1"
+[[ "$row1" == *"5m"* ]] || fail "blinking cell without the blink attribute: $row1"
+
+# --- keys: what tmux sends for each, decoded to BIOS keys -------------------------------------
+tm send-keys -t e2e Up F1 a Home PgDn F5 End Left Right Down PgUp
+expect "ext 73" "keys"
+sleep 0.2  # a lone Esc is told from a sequence by time, so it gets a moment of its own
+tm send-keys -t e2e Escape
+expect "key 27" "lone Esc"
+tm send-keys -t e2e BSpace Enter Tab C-Up
+tm send-keys -t e2e -l 'é'
+expect "key 130" "typed UTF-8"
+got=$(screen | sed -n '5,22p' | sed 's/^ *//; s/ *$//' | grep -v '^$' | paste -sd, -)
+want="ext 72,ext 59,key 97,ext 71,ext 81,ext 63,ext 79,ext 75,ext 77,ext 80,ext 73,key 27,key 8,key 13,key 9,ext 72,key 130"
+[ "$got" = "$want" ] || fail "key log: got '$got', wanted '$want'"
+
+# --- mouse: a click where a terminal reports it -------------------------------------------
+tm send-keys -t e2e -l $'\e[<0;30;20M'
+tm send-keys -t e2e -l $'\e[<0;30;20m'
+expect "click 30,20 b1" "mouse click"
+
+# --- the DAC: colour 1 turned red recolours the whole background ---------------------------
+tm send-keys -t e2e p
+expect "key 112" "palette key"
+sleep 0.1
+[[ "$(colours | head -1)" == *"48;2;255;0;0"* ]] || fail "DAC write not shown: $(colours | head -1)"
+
+# --- a child program on the same screen ---------------------------------------------------
+tm send-keys -t e2e c
+expect "CHILD HERE" "child"
+screen | grep -q "PLATFORM CHECK" || fail "the child did not find the parent's screen"
+tm send-keys -t e2e z
+expect "child 7" "child status"
+[ "$(flags '#{mouse_any_flag}')" = 1 ] || fail "mouse reporting not back after the child"
+
+# --- size: a smaller terminal gets a notice, the right size the whole screen again ------------
+tm resize-window -t e2e -x 60 -y 20
+expect "Please enlarge the terminal to 80x25 \(it is 60x20\)" "small terminal"
+tm resize-window -t e2e -x 80 -y 25
+expect "BLINK" "back to 80x25"  # column 70: only there once the whole screen is back
+screen | grep -q "enlarge" && fail "notice still shown at 80x25"
+
+# --- the normal end: status, modes restored, last screen standing, prompt below the cursor -----
+tm send-keys -t e2e q
+expect_restored "return from main" 3
+screen | sed -n 24p | grep -q "^bye" || fail "last screen not left standing"
+screen | grep -q "PLATFORM CHECK" || fail "last screen cleared at exit"
+[ "$(flags '#{cursor_y}')" = 24 ] || fail "prompt not on the row below the cursor: $(flags '#{cursor_y}')"
+grep -q "exit handler ran" "$work/atexit.log" 2>/dev/null || fail "exit handler did not run"
+
+# --- exit(n) --------------------------------------------------------------------------------
+start
+tm send-keys -t e2e x
+expect_restored "exit(5)" 5
+
+# --- Ctrl-C ends the program as Ctrl-Break did --------------------------------------------
+start
+tm send-keys -t e2e C-c
+expect_restored "Ctrl-C" 0
+grep -q "exit handler ran" "$work/atexit.log" 2>/dev/null || fail "Ctrl-C: exit handler did not run"
+
+# --- SIGTERM --------------------------------------------------------------------------------
+start
+pid=$(pgrep -P "$(flags '#{pane_pid}')" -x termchk.exe)
+if [ -n "$pid" ]; then
+    kill -TERM "$pid"
+    expect_restored "SIGTERM" 143
+else
+    fail "SIGTERM: program not found"
+fi
+
+# --- no terminal: one line on stderr, status 1 ----------------------------------------------
+err=$(cd "$work" && ./termchk.exe </dev/null 2>&1 >/dev/null)
+st=$?
+[ "$st" = 1 ] || fail "without a terminal: status $st, wanted 1"
+[[ "$err" == *terminal* ]] || fail "without a terminal: message '$err'"
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all terminal checks passed"

@@ -11,7 +11,9 @@ namespace {
 
 char table[256][3];
 
-dos::Rgb entry(int i) { return dos::machine().dac[static_cast<std::size_t>(i)]; }
+dos::Rgb entry(int i) {
+    return dos::machine().dac[static_cast<std::size_t>(i)];
+}
 
 void fill_dac_with_a_pattern() {
     for (int i = 0; i < 256; ++i)

@@ -17,7 +17,7 @@ constexpr std::size_t kRowBytes = 80 * kCellBytes;
 // Positions are byte offsets into video memory, so running off its end is a comparison, not a
 // pointer past the array.
 class Cells {
-public:
+  public:
     explicit Cells(std::size_t start) : line_(start), out_(start) {}
 
     void put(std::uint8_t c, std::uint8_t attribute) {
@@ -33,7 +33,7 @@ public:
         out_ = line_;
     }
 
-private:
+  private:
     std::size_t line_;
     std::size_t out_;
 };

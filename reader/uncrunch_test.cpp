@@ -15,12 +15,18 @@ using Bytes = std::vector<unsigned char>;
 
 constexpr std::uint8_t kUntouched = 0xEE;
 
-std::uint8_t* cell(int col, int row) { return dos::video_ram + ((row - 1) * 80 + (col - 1)) * 2; }
-std::uint8_t ch(int col, int row) { return cell(col, row)[0]; }
-std::uint8_t at(int col, int row) { return cell(col, row)[1]; }
+std::uint8_t* cell(int col, int row) {
+    return dos::video_ram + ((row - 1) * 80 + (col - 1)) * 2;
+}
+std::uint8_t ch(int col, int row) {
+    return cell(col, row)[0];
+}
+std::uint8_t at(int col, int row) {
+    return cell(col, row)[1];
+}
 
 class Uncrunch : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { std::memset(dos::video_ram, kUntouched, dos::kVideoBytes); }
     // Exactly as many bytes as the length says, so a read past it is a heap overflow.
     static void draw(const Bytes& data, std::uint8_t* target = dos::video_ram) {
@@ -79,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttributeCase{"BlinkTwiceRestores", {0x09, 0x13, 0x1B, 0x1B}, 0x39},
         AttributeCase{"BlinkOnce", {0x09, 0x13, 0x1B}, 0xB9},
         AttributeCase{"Bytes28To31ChangeNothing", {0x0A, 0x11, 0x1C, 0x1D, 0x1E, 0x1F}, 0x1A}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Uncrunch, Bytes28To31WriteNothing) {
     draw({0x1C, 0x1D, 0x1E, 0x1F, 'Z'});
@@ -158,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, UncrunchCutOff,
                                            CutCase{"CharRunWithoutCount", {0x07, 'A', 0x1A}},
                                            CutCase{"CharRunWithoutCharacter",
                                                    {0x07, 'A', 0x1A, 5}}),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 TEST_F(Uncrunch, RunsStopAtTheEndOfVideoMemory) {
     std::uint8_t* last = dos::video_ram + dos::kVideoBytes - 2;

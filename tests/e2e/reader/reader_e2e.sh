@@ -44,9 +44,10 @@ keys() {
     done
 }
 
-# Column (1-based) where a text starts in a row, 0 when absent.
+# Column (1-based, in characters) where a text starts in a row, 0 when absent.
 col_of() {
-    row "$1" | awk -v t="$2" '{ print index($0, t) }'
+    row "$1" | PYTHONIOENCODING=utf-8 python3 -c \
+        'import sys; print(sys.stdin.readline().find(sys.argv[1]) + 1)' "$2"
 }
 
 tmuxc -f /dev/null new-session -d -s e2e -x 80 -y 25 \

@@ -21,6 +21,9 @@ struct Section {
     int count;
 };
 
+// The article block: the last bytes of vorn.exe, the texts of this issue.
+inline constexpr std::int32_t kArticleBlockSize = 225611;
+
 inline constexpr int kSectionCount = 7;
 inline constexpr int kLabelWidth = 30;
 extern const Section contents[kSectionCount];

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "reader/contents.h"
 #include "reader/menu.h"
 
 namespace vorn {
@@ -29,8 +30,5 @@ void runstories();
 
 void ReadArticle(std::int32_t start, std::int32_t end, std::int16_t lline, const char* title,
                  const char* author, const char* file);
-
-// The article block: the last bytes of the reader's executable.
-inline constexpr std::int32_t kArticleBlockSize = 225611;
 
 }  // namespace vorn

@@ -58,6 +58,7 @@ wait_for "Kestrel"
 keys Enter
 wait_for "Vorn Stuff"
 [ "$(col_of 25 'Quit')" = 74 ] || fail "interface 1: Quit not at column 74 of row 25"
+screen | sed -n '1,23p' > "$work/interface1"
 
 keys F1
 wait_for "F1 = This Help Screen"
@@ -75,6 +76,7 @@ for item in "Vorn Stuff" Articles Reviews Interviews Captures "Lit." Stories Qui
     [ "$(col_of 24 "$item")" = "$want" ] || fail "interface 4: '$item' not at column $want of row 24"
     i=$((i + 1))
 done
+screen | sed -n '1,23p' | cmp -s - "$work/interface1" && fail "interface 4 shows interface 1's screen"
 # Item 1 in white (15), the others in dark grey (8).
 line=$(colours_of_row 24)
 echo "$line" | grep -q '38;2;255;255;255m *Vorn Stuff' || fail "interface 4: item 1 not highlighted"
@@ -105,4 +107,6 @@ while [ ! -s "$work/status" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
 art=$(screen | sed -n '4,20p' | tr -d ' \n')
 [ -n "$art" ] || fail "no closing screen"
 screen | grep -qF "Interviews" && fail "the main menu is still on the screen"
+# The reader leaves its cursor on row 24; the terminal's prompt comes on the line below it.
+[ "$(tmuxc display-message -p -t e2e '#{cursor_y}')" = 24 ] || fail "the cursor was not left on row 24"
 echo "PASS"

@@ -239,6 +239,15 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceLook{
             4, "HDR3", kMarkHDR3, 29, 6, 30, 7, 0x06, 0x02, 2, {50, 36, 54}, 34, 9, 0x0C, 0x04}));
 
+// An interface number outside 1..4 cannot index past the tables: it reads as interface 1.
+TEST(Header, AnUnchosenInterfaceReadsAsInterfaceOne) {
+    write_block(5, "text\n");
+    Session s({.mouse = false});
+    EXPECT_EQ(run(s, {.start = 5, .end = 10, .lline = 0, .interface = 0}), kStopped);
+    EXPECT_EQ(s.text(kMarkHDR1, kMarkCol, kMarkCol + 3), "HDR1");
+    EXPECT_EQ(s.attr(1, 10), 0x07);
+}
+
 // One article, the text rows it gives (trailing blanks dropped unless `exact`).
 struct RowCase {
     const char* name;

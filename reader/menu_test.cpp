@@ -241,6 +241,16 @@ TEST(Menu, AddStringKeepsWithinItsArrays) {
     EXPECT_EQ(m.y[1], 4);
 }
 
+// Without items, PgDn must not take the highlight to 0.
+TEST(Menu, PgDnInAnEmptyMenuKeepsTheHighlightOnOne) {
+    Session s({.mouse = false});
+    s.ext(kScanPgDn).key(13);
+    vorn::Menu m(8, 0, 15, 1);
+    run(s, m, true);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(m.bar, 1);
+}
+
 TEST(Menu, ConstructorAndSetcolorsTakeTheNormalPairFirst) {
     vorn::Menu m(1, 2, 3, 4);
     EXPECT_EQ(m.offfg, 1);

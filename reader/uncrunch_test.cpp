@@ -31,7 +31,7 @@ class Uncrunch : public ::testing::Test {
     // Exactly as many bytes as the length says, so a read past it is a heap overflow.
     static void draw(const Bytes& data, std::uint8_t* target = dos::video_ram) {
         auto copy = std::make_unique<unsigned char[]>(data.size());
-        std::memcpy(copy.get(), data.data(), data.size());
+        if (!data.empty()) std::memcpy(copy.get(), data.data(), data.size());
         vorn::uncrunch(copy.get(), target, static_cast<int>(data.size()));
     }
     static bool untouched_from(std::size_t offset) {

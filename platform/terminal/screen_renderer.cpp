@@ -103,6 +103,47 @@ void ScreenRenderer::draw_notice(std::string& out, const Frame& f) {
     at_col_ = at_row_ = -1;  // the last column may leave the cursor anywhere
 }
 
+bool ScreenRenderer::rows_equal(int wanted_row, int shown_row, int cols) const {
+    auto w = wanted_.begin() + std::ptrdiff_t(wanted_row) * cols;
+    auto h = shown_.begin() + std::ptrdiff_t(shown_row) * cols;
+    return std::equal(w, w + cols, h);
+}
+
+// Text streaming off the bottom of the screen (the pictures) moves every row up. Scrolling the
+// terminal's copy along, then drawing what still differs, costs a row instead of a screenful.
+void ScreenRenderer::scroll_if_cheaper(std::string& out, int cols, int rows) {
+    int in_place = 0;
+    for (int r = 0; r < rows; ++r) in_place += rows_equal(r, r, cols);
+    if (in_place > rows / 2) return;
+    int best = 0, best_matches = in_place;
+    for (int k = 1; k < rows; ++k) {
+        int matches = 0;
+        for (int r = 0; r + k < rows; ++r) matches += rows_equal(r, r + k, cols);
+        if (matches > best_matches) {
+            best = k;
+            best_matches = matches;
+        }
+    }
+    if (best == 0 || best_matches < in_place + 2) return;
+
+    // Within a scrolling region of the screen's rows, line feeds at its bottom scroll it.
+    out += "\x1b[";
+    append_int(out, unsigned(origin_row_ + 1));
+    out += ';';
+    append_int(out, unsigned(origin_row_ + rows));
+    out += 'r';
+    at_col_ = at_row_ = -1;  // setting the region homes the cursor
+    move_to(out, 0, origin_row_ + rows - 1);
+    out += "\x1b[0m";  // lines scrolled in take the pen's background, also in the margins
+    pen_known_ = false;
+    out.append(std::size_t(best), '\n');
+    out += "\x1b[r";
+    at_col_ = at_row_ = -1;
+
+    std::copy(shown_.begin() + std::ptrdiff_t(best) * cols, shown_.end(), shown_.begin());
+    std::fill(shown_.end() - std::ptrdiff_t(best) * cols, shown_.end(), Shown{});
+}
+
 void ScreenRenderer::render(const Frame& f, std::string& out) {
     int cols = std::max(f.cols, 1), rows = std::max(f.rows, 1);
     bool fits = term_cols_ >= cols && term_rows_ >= rows;
@@ -137,19 +178,29 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
         colors[i] = term_color(depth_, f.palette[i].r, f.palette[i].g, f.palette[i].b);
     }
 
+    wanted_.resize(shown_.size());
     for (int r = 0; r < vis_rows; ++r) {
         const std::uint8_t* row = f.cells + std::size_t(r) * std::size_t(cols) * 2;
         for (int c = 0; c < vis_cols; ++c) {
             std::uint8_t ch = row[c * 2];
             std::uint8_t attr = row[c * 2 + 1];
             if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr ^= 0x77;
-            Shown want{ch, true, (attr & 0x80) != 0, colors[attr & 15], colors[attr >> 4 & 7]};
-            Shown& have = shown_[std::size_t(r) * std::size_t(cols) + std::size_t(c)];
+            wanted_[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
+                Shown{ch, true, (attr & 0x80) != 0, colors[attr & 15], colors[attr >> 4 & 7]};
+        }
+    }
+    if (!full_ && fits) scroll_if_cheaper(cells_out, cols, rows);
+
+    for (int r = 0; r < vis_rows; ++r) {
+        for (int c = 0; c < vis_cols; ++c) {
+            std::size_t i = std::size_t(r) * std::size_t(cols) + std::size_t(c);
+            const Shown& want = wanted_[i];
+            Shown& have = shown_[i];
             if (have == want) continue;
             have = want;
             move_to(cells_out, ox + c, oy + r);
             set_pen(cells_out, want.fg, want.bg, want.blink);
-            char32_t u = cp437_to_unicode(ch);
+            char32_t u = cp437_to_unicode(want.ch);
             append_utf8(cells_out, u < 0x20 ? U' ' : u);
             // Wrap is off, so the last column keeps the cursor in place.
             at_col_ = ox + c + 1 < term_cols_ ? ox + c + 1 : -1;

@@ -65,11 +65,14 @@ class ScreenRenderer {
     void set_pen(std::string& out, std::uint32_t fg, std::uint32_t bg, bool blink);
     void put_color(std::string& out, bool background, std::uint32_t c);
     void draw_notice(std::string& out, const Frame& f);
+    bool rows_equal(int wanted_row, int shown_row, int cols) const;
+    void scroll_if_cheaper(std::string& out, int cols, int rows);
 
     ColorDepth depth_;
     int term_cols_ = 80, term_rows_ = 25;
     bool full_ = true;
     std::vector<Shown> shown_;
+    std::vector<Shown> wanted_;  // this frame, before it is compared
     int shown_cols_ = 0, shown_rows_ = 0;
     int origin_col_ = 0, origin_row_ = 0;
     int visible_cols_ = 0, visible_rows_ = 0;

@@ -10,9 +10,9 @@
 namespace dos::terminal {
 namespace {
 
-// Just enough of a terminal to check the renderer's output: CUP, CUF, ED 2, SGR, cursor
-// visibility and shape, UTF-8 text without wrap. Anything else it meets fails the test, so the
-// renderer cannot start relying on a sequence unnoticed.
+// Just enough of a terminal to check the renderer's output: CUP, CUF, ED 2, SGR, scrolling
+// region and line feed, cursor visibility and shape, UTF-8 text without wrap. Anything else it
+// meets fails the test, so the renderer cannot start relying on a sequence unnoticed.
 class ModelTerminal {
   public:
     struct Cell {
@@ -30,6 +30,9 @@ class ModelTerminal {
             unsigned char c = s[i];
             if (c == 0x1B) {
                 i = sequence(s, i);
+            } else if (c == '\n') {
+                line_feed();
+                ++i;
             } else if (c < 0x20) {
                 ADD_FAILURE() << "control byte " << int(c);
                 ++i;
@@ -49,6 +52,17 @@ class ModelTerminal {
     int cursor_col = 0, cursor_row = 0, cursor_shape = 0;
 
   private:
+    void line_feed() {
+        if (cursor_row != bottom_) {
+            cursor_row = std::min(cursor_row + 1, rows_ - 1);
+            return;
+        }
+        auto first = cells_.begin() + top_ * cols_;
+        auto last = cells_.begin() + (bottom_ + 1) * cols_;
+        std::copy(first + cols_, last, first);
+        std::fill(last - cols_, last, Cell{U' ', -1, bg_, false});  // erased in the background
+    }
+
     void put(char32_t u) {
         ASSERT_LT(cursor_col, cols_);
         ASSERT_LT(cursor_row, rows_);
@@ -91,6 +105,10 @@ class ModelTerminal {
         } else if (f == 'H') {
             cursor_row = p(0, 1) - 1;
             cursor_col = p(1, 1) - 1;
+        } else if (f == 'r' && !priv) {
+            top_ = p(0, 1) - 1;
+            bottom_ = p(1, rows_) - 1;
+            cursor_row = cursor_col = 0;
         } else if (f == 'C') {
             cursor_col = std::min(cursor_col + p(0, 1), cols_ - 1);
         } else if (f == 'J' && v == std::vector{2}) {
@@ -133,6 +151,7 @@ class ModelTerminal {
     }
 
     int cols_, rows_;
+    int top_ = 0, bottom_ = rows_ - 1;
     std::vector<Cell> cells_;
     std::int64_t fg_ = -1, bg_ = -1;
     bool blink_ = false;
@@ -405,6 +424,35 @@ TEST(ScreenRenderer, ModeChangeAndInvalidateRepaintInFull) {
     expect_shows(again, s50.frame, ColorDepth::Palette256);
 }
 
+// Where the bound comes from: one line scrolled in costs the region, a line feed and the new
+// bottom row (about 100 bytes), where a repaint of the screen costs thousands.
+TEST(ScreenRenderer, TextScrollingOffTheTopScrollsTheTerminal) {
+    Screen s(25, 0x07);
+    for (int r = 1; r <= 25; ++r)
+        s.text(1, r, "line " + std::to_string(r), std::uint8_t(r % 15 + 1));
+    ScreenRenderer r(ColorDepth::TrueColor);
+    r.set_terminal_size(90, 27);
+    std::string out;
+    r.render(s.frame, out);
+    ModelTerminal t(90, 27);
+    t.write(out);
+    for (int k = 0; k < 3; ++k) {
+        std::copy(s.cells.begin() + 160, s.cells.end(), s.cells.begin());
+        for (int c = 1; c <= 80; ++c) s.put(c, 25, ' ', 0x07);
+        s.text(1, 25, "new line " + std::to_string(k), 0x1E);
+        out.clear();
+        r.render(s.frame, out);
+        t.write(out);
+        expect_shows(t, s.frame, ColorDepth::TrueColor, 5, 1);
+        EXPECT_NE(out.find("\x1b[2;26r"), std::string::npos);
+        EXPECT_LT(out.size(), 200u);
+    }
+    for (int row = 0; row < 27; ++row) {  // margins untouched by the scrolling
+        EXPECT_EQ(t.at(0, row).bg, -1) << row;
+        EXPECT_EQ(t.at(89, row).bg, -1) << row;
+    }
+}
+
 // Many frames of random changes: after each, the terminal shows exactly the frame.
 TEST(ScreenRenderer, RandomFramesStayInStep) {
     for (ColorDepth depth : {ColorDepth::TrueColor, ColorDepth::Palette256}) {
@@ -414,6 +462,11 @@ TEST(ScreenRenderer, RandomFramesStayInStep) {
         r.set_terminal_size(82, 26);
         ModelTerminal t(82, 26);
         for (int frame = 0; frame < 300; ++frame) {
+            if (rng() % 5 == 0) {  // text streaming off the top
+                std::size_t k = 1 + rng() % 3;
+                std::copy(s.cells.begin() + std::ptrdiff_t(160 * k), s.cells.end(),
+                          s.cells.begin());
+            }
             int changes = int(rng() % 50);
             for (int k = 0; k < changes; ++k) {
                 s.put(int(rng() % 80) + 1, int(rng() % 25) + 1, std::uint8_t(rng()),

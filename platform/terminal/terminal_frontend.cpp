@@ -148,6 +148,40 @@ bool terminal_has_mouse(const char* term) {
     return true;
 }
 
+// What a person could see of the machine, to tell whether anything changed.
+class Snapshot {
+  public:
+    bool matches(const Machine& m) const {
+        std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
+        return valid_ && mode_ == m.mode && cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
+               shape_ == m.cursor_shape && mouse_x_ == m.mouse.x && mouse_y_ == m.mouse.y &&
+               mouse_visible_ == m.mouse.visible() &&
+               std::memcmp(dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
+               video_.size() == bytes && std::memcmp(video_.data(), m.video(), bytes) == 0;
+    }
+    void take(const Machine& m) {
+        valid_ = true;
+        mode_ = m.mode;
+        cursor_x_ = m.cursor_x;
+        cursor_y_ = m.cursor_y;
+        shape_ = m.cursor_shape;
+        mouse_x_ = m.mouse.x;
+        mouse_y_ = m.mouse.y;
+        mouse_visible_ = m.mouse.visible();
+        std::memcpy(dac_.data(), m.dac.data(), sizeof m.dac);
+        video_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
+    }
+    void clear() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    int mode_ = 0, cursor_x_ = 0, cursor_y_ = 0, shape_ = 0;
+    int mouse_x_ = 0, mouse_y_ = 0;
+    bool mouse_visible_ = false;
+    std::array<Rgb, 256> dac_{};
+    std::vector<std::uint8_t> video_;
+};
+
 class TerminalFrontend final : public Frontend {
   public:
     ~TerminalFrontend() override { restore_terminal(); }
@@ -180,7 +214,7 @@ class TerminalFrontend final : public Frontend {
 
     void present(Machine& m) override {
         if (!taken_) return;
-        if (now_ms() - last_frame_ms_ < kFrameIntervalMs && !g_resized) return;
+        if (!g_resized && now_ms() - last_frame_ms_ < kFrameIntervalMs) return;
         draw(m);
     }
 
@@ -189,26 +223,27 @@ class TerminalFrontend final : public Frontend {
             if (why == Poll::KeyRead) dos::exit(1);  // no terminal, so no key will ever come
             return;
         }
-        read_input(m, 0);
         switch (why) {
             case Poll::KeyTest:
-                // A program polling an unchanging screen is idle: let the terminal wake us.
-                if (m.keys.empty() && !machine_changed(m)) {
+                // A program polling an unchanging screen is idle: let the terminal wake it.
+                if (key_test_.matches(m)) {
                     draw(m);
                     read_input(m, kIdleWaitMs);
+                } else {
+                    key_test_.take(m);
+                    read_input(m, 0);
                 }
                 break;
             case Poll::KeyRead:
+                read_input(m, 0);
                 while (m.keys.empty()) {
                     draw(m);
                     read_input(m, -1);
                 }
                 break;
             case Poll::MouseRelease:
-                if (m.mouse.buttons != 0) {
-                    draw(m);
-                    read_input(m, kReleaseWaitMs);
-                }
+                if (m.mouse.buttons != 0) draw(m);
+                read_input(m, m.mouse.buttons != 0 ? kReleaseWaitMs : 0);
                 break;
         }
     }
@@ -326,7 +361,8 @@ class TerminalFrontend final : public Frontend {
         renderer_.invalidate();
         decoder_.reset();
         have_report_ = false;
-        have_snapshot_ = false;
+        drawn_.clear();
+        key_test_.clear();
     }
 
     // Hands the terminal to a child as a console program expects it: cooked, no mouse reports.
@@ -350,6 +386,7 @@ class TerminalFrontend final : public Frontend {
     }
 
     void draw(Machine& m) {
+        if (!g_resized && drawn_.matches(m)) return;
         if (g_resized) {
             g_resized = 0;
             winsize ws{};
@@ -378,6 +415,7 @@ class TerminalFrontend final : public Frontend {
         renderer_.render(f, out_);
         write_all(STDOUT_FILENO, out_);
         last_frame_ms_ = now_ms();
+        drawn_.take(m);
         set_exit_position(m);
     }
 
@@ -394,30 +432,6 @@ class TerminalFrontend final : public Frontend {
         g_saved.tail_len = 0;
         std::memcpy(g_saved.tail, tail.data(), n);
         g_saved.tail_len = n;
-    }
-
-    // Whether anything a person could see changed since the last key test.
-    bool machine_changed(const Machine& m) {
-        std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
-        bool same = have_snapshot_ && snap_mode_ == m.mode && snap_cursor_x_ == m.cursor_x &&
-                    snap_cursor_y_ == m.cursor_y && snap_shape_ == m.cursor_shape &&
-                    snap_mouse_x_ == m.mouse.x && snap_mouse_y_ == m.mouse.y &&
-                    snap_mouse_visible_ == m.mouse.visible() &&
-                    std::memcmp(snap_dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
-                    snap_video_.size() == bytes &&
-                    std::memcmp(snap_video_.data(), m.video(), bytes) == 0;
-        if (same) return false;
-        have_snapshot_ = true;
-        snap_mode_ = m.mode;
-        snap_cursor_x_ = m.cursor_x;
-        snap_cursor_y_ = m.cursor_y;
-        snap_shape_ = m.cursor_shape;
-        snap_mouse_x_ = m.mouse.x;
-        snap_mouse_y_ = m.mouse.y;
-        snap_mouse_visible_ = m.mouse.visible();
-        std::memcpy(snap_dac_.data(), m.dac.data(), sizeof m.dac);
-        snap_video_.assign(m.video(), m.video() + bytes);
-        return true;
     }
 
     // Waits up to timeout_ms (-1: until something happens) for terminal input, then decodes
@@ -505,12 +519,8 @@ class TerminalFrontend final : public Frontend {
     bool have_report_ = false;
     int report_col_ = 0, report_row_ = 0;
 
-    bool have_snapshot_ = false;
-    int snap_mode_ = 0, snap_cursor_x_ = 0, snap_cursor_y_ = 0, snap_shape_ = 0;
-    int snap_mouse_x_ = 0, snap_mouse_y_ = 0;
-    bool snap_mouse_visible_ = false;
-    std::array<Rgb, 256> snap_dac_{};
-    std::vector<std::uint8_t> snap_video_;
+    Snapshot drawn_;     // what the terminal shows
+    Snapshot key_test_;  // the machine at the last key test
 };
 
 }  // namespace

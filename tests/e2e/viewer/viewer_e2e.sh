@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The viewer in a real terminal: tmux runs dist/vornview.exe with the launch token; keys go in
+# with send-keys and the screen comes back with capture-pane. A picture played and aborted with
+# Esc, one played to its end, one in 80x50 in a 50-row pane and one in a pane too small for it,
+# and (when the reader is built) the reader's gallery entry handing over and getting back.
+# Usage: viewer_e2e.sh path/to/dist TOKEN
+set -u
+
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+dist=$(realpath "$1")
+token=$2
+[ -x "$dist/vornview.exe" ] || { echo "FAIL: no $dist/vornview.exe"; exit 1; }
+
+work=$(mktemp -d)
+runs=0
+sock="$work/tmux-$runs"
+tm() { tmux -S "$sock" -f /dev/null "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -t e2e; }
+
+# Polls until the screen shows (or, with !, no longer shows) a pattern, for at most 10 seconds.
+wait_for() {
+    for _ in $(seq 200); do
+        if [ "$1" = "!" ]; then
+            screen | grep -Eq -- "$2" || return 0
+        else
+            screen | grep -Eq -- "$1" && return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
+expect_gone() { wait_for ! "$1" || { fail "$2: '$1' still on the screen"; screen | sed 's/^/  | /'; }; }
+
+# Runs a command in the dist folder, then records its status and whether the tty came back, and
+# keeps the pane open so that the last screen can be read.
+start() {  # cols rows command...
+    local cols=$1 rows=$2
+    shift 2
+    rm -f "$work/status" "$work/stty"
+    tm kill-server >/dev/null 2>&1
+    runs=$((runs + 1))
+    sock="$work/tmux-$runs"
+    cat >"$work/run.sh" <<RUN
+cd "$dist"
+before=\$(stty -g)
+$*
+echo \$? >"$work/status"
+[ "\$before" = "\$(stty -g)" ] && echo same >"$work/stty" || echo changed >"$work/stty"
+exec sleep 600
+RUN
+    tm new-session -d -s e2e -x "$cols" -y "$rows" "bash $work/run.sh"
+}
+
+expect_ended() {
+    for _ in $(seq 200); do [ -s "$work/stty" ] && break; sleep 0.05; done
+    [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "$1: exit status '$(cat "$work/status" 2>/dev/null)', wanted 0"
+    [ "$(cat "$work/stty" 2>/dev/null)" = same ] || fail "$1: tty settings not restored"
+}
+
+# --- the token: refused, on the plain terminal ------------------------------------------------
+start 80 25 ./vornview.exe "${token,,}" 1
+expect "Please run VORN.EXE to view the mag." "wrong token"
+expect_ended "wrong token"
+
+# --- gallery 1 in 80x25: a picture aborted, one played to its end, Esc leaves ------------------
+start 80 25 ./vornview.exe "$token" 1
+expect "Filename +Description +Artist +Group" "list"
+expect "VORNLOGO" "first record"
+expect "Current Time = [0-9]{2}:[0-9]{2}:[0-9]{2}" "clock"
+tm send-keys -t e2e F3  # speed 0: 100 ms a line, slow enough to abort
+expect "Speed = 0 " "speed"
+tm send-keys -t e2e Down Enter
+expect_gone "Filename" "playback starts"
+sleep 0.5
+tm send-keys -t e2e Escape
+expect "Filename" "Esc back to the list"
+expect "Speed = 0 " "speed kept"
+tm send-keys -t e2e F3 F3 F3 F3 F3 F3 F3 F3 F3 F3 Up
+expect "Speed = 10" "speed 10"
+tm send-keys -t e2e Enter  # record 0
+expect_gone "Filename" "record 0 plays"
+sleep 1
+tm send-keys -t e2e x
+expect "Filename" "a key after the picture"
+tm send-keys -t e2e Escape
+expect_ended "gallery 1"
+screen | grep -q "Filename" || fail "the viewer's screen does not stay standing after Esc"
+
+# --- mode 1 in a 50-row pane: the picture fills 50 rows, the list comes back in 25 ------------
+start 80 50 ./vornview.exe "$token" 2
+expect "SKYLINE" "gallery 2"
+tm send-keys -t e2e F2
+expect "Mode = 50" "mode 50"
+tm send-keys -t e2e Enter
+expect_gone "Filename" "gallery 2 plays in 80x50"
+sleep 3
+filled=$(screen | head -50 | grep -c '[^ ]')
+[ "$filled" -ge 40 ] || { fail "80x50 picture fills only $filled of 50 rows"; screen | sed 's/^/  | /'; }
+tm send-keys -t e2e x
+expect "Mode = 50" "back to the list"
+top=$(screen | grep -n "Filename" | cut -d: -f1)
+[ "${top:-0}" -gt 12 ] || fail "the 25-row list is not centred in the 50-row pane (headings on row ${top:-none})"
+tm send-keys -t e2e Escape
+expect_ended "gallery 2 in 80x50"
+
+# --- mode 1 in an 80x25 pane: a notice, nothing garbled, then the list again -----------------
+start 80 25 ./vornview.exe "$token" 2
+expect "SKYLINE" "gallery 2 small pane"
+tm send-keys -t e2e F2 Enter
+expect "Please enlarge the terminal to 80x50" "notice in a small pane"
+sleep 2
+tm send-keys -t e2e x
+expect "Filename" "list after the small-pane picture"
+screen | grep -q "enlarge" && fail "the notice stays after the list came back in 80x25"
+tm send-keys -t e2e Escape
+expect_ended "gallery 2 in a small pane"
+
+# --- from the reader's gallery entry and back ----------------------------------------------
+if [ -x "$dist/vorn.exe" ] && [ -x "$dist/vorn" ]; then
+    start 80 25 ./vorn
+    sleep 1
+    tm send-keys -t e2e Enter  # the first interface
+    sleep 0.5
+    tm send-keys -t e2e Enter  # Vorn Stuff
+    sleep 0.5
+    tm send-keys -t e2e PgDn Enter  # its last entry, the gallery
+    if wait_for "Filename +Description"; then
+        tm send-keys -t e2e Escape
+        expect_gone "Filename +Description" "back to the reader"
+        tm send-keys -t e2e Escape Escape
+        expect_ended "reader and viewer"
+    else
+        fail "the reader's gallery entry did not start the viewer"
+        screen | sed 's/^/  | /'
+    fi
+else
+    echo "no vorn.exe in $dist: the reader's hand-over is not checked"
+fi
+
+[ "$failures" -eq 0 ] && echo "viewer e2e: all passed"
+[ "$failures" -eq 0 ]

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "key_decoder.h"
+#include "mouse_mapper.h"
 #include "platform/dosio.h"
 #include "platform/machine.h"
 #include "screen_handoff.h"
@@ -360,7 +361,7 @@ class TerminalFrontend final : public Frontend {
         g_resized = 1;  // size and contents unknown: measure and repaint in full
         renderer_.invalidate();
         decoder_.reset();
-        have_report_ = false;
+        mouse_map_.forget();
         drawn_.clear();
         key_test_.clear();
     }
@@ -469,42 +470,11 @@ class TerminalFrontend final : public Frontend {
                 if (m.keys.size() < kKeyBufferLimit) m.push_key(e.key.ascii, e.key.scan);
                 break;
             case InputEvent::Type::Mouse:
-                apply_mouse(m, e.mouse);
+                mouse_map_.apply(m, e.mouse, renderer_.origin_col(), renderer_.origin_row());
                 break;
             case InputEvent::Type::Break:
                 dos::exit(0);  // Ctrl-C ends the program as Ctrl-Break did
         }
-    }
-
-    void apply_mouse(Machine& m, const MouseEvent& e) {
-        int col = e.col - renderer_.origin_col();  // 1-based screen cell
-        int row = e.row - renderer_.origin_row();
-        int bit = e.button == 0 ? 1 : e.button == 2 ? 2 : 0;
-        switch (e.kind) {
-            case MouseEvent::Kind::Press:
-                m.mouse_move_to((col - 1) * 8, (row - 1) * 8);
-                m.mouse_set_buttons(m.mouse.buttons | bit);
-                break;
-            case MouseEvent::Kind::Release:
-                m.mouse_move_to((col - 1) * 8, (row - 1) * 8);
-                m.mouse_set_buttons(e.button == 3 ? 0 : m.mouse.buttons & ~bit);
-                break;
-            case MouseEvent::Kind::Motion:
-                // By the terminal's motion, so a position the program set stays its own.
-                if (have_report_) {
-                    m.mouse_move_to(m.mouse.x + (e.col - report_col_) * 8,
-                                    m.mouse.y + (e.row - report_row_) * 8);
-                } else {
-                    m.mouse_move_to((col - 1) * 8, (row - 1) * 8);
-                }
-                if (e.button == 3 && m.mouse.buttons != 0) m.mouse_set_buttons(0);  // lost release
-                break;
-            case MouseEvent::Kind::Wheel:
-                break;
-        }
-        have_report_ = true;
-        report_col_ = e.col;
-        report_row_ = e.row;
     }
 
     ScreenRenderer renderer_{ColorDepth::TrueColor};
@@ -516,8 +486,7 @@ class TerminalFrontend final : public Frontend {
     std::string handoff_path_;  // set in a child: where the parent's screen came from
     std::uint64_t last_frame_ms_ = 0;
 
-    bool have_report_ = false;
-    int report_col_ = 0, report_row_ = 0;
+    MouseMapper mouse_map_;
 
     Snapshot drawn_;     // what the terminal shows
     Snapshot key_test_;  // the machine at the last key test

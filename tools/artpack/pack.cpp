@@ -136,6 +136,7 @@ bool fit(const std::vector<std::string>& lines, const Slot& slot, std::string& o
         long open = 0;
         for (long i = 0; i < n; ++i)
             if (static_cast<long>(lines[i].size()) + pad[i] < kMaxLine) ++open;
+        if (open == 0) break;  // cannot happen: room never exceeds 78 a line
         const long share = std::max(1L, left / open);
         for (long i = 0; i < n && left > 0; ++i) {
             const long give =

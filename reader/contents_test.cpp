@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,6 +104,43 @@ TEST(Contents, SomeEntriesAsTheIssueGivesThem) {
         EXPECT_EQ(e.start, r.start);
         EXPECT_EQ(e.end, r.end);
         EXPECT_EQ(e.lline, r.lline);
+    }
+}
+
+// The writers keep their names, titles and handles in issue/articles/<dir>/contents.txt as
+// "<nn>|<menu name>|<title>|<author>"; the compiled table must say the same.
+TEST(Contents, AgreesWithTheWritersContentsFiles) {
+    for (const auto& section : contents) {
+        const std::string path =
+            std::string(VORN_ARTICLES_DIR) + "/" + section.dir + "/contents.txt";
+        std::ifstream in(path);
+        ASSERT_TRUE(in) << path;
+        std::vector<std::vector<std::string>> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find_first_not_of(" \r") == std::string::npos) continue;
+            std::vector<std::string> fields;
+            std::stringstream split(line);
+            for (std::string f; std::getline(split, f, '|');) fields.push_back(f);
+            while (fields.size() < 4) fields.emplace_back();
+            lines.push_back(fields);
+        }
+        ASSERT_EQ(int(lines.size()), section.count) << path;
+        const std::string lead = std::strcmp(section.name, "Reviews") == 0 ? "  " : "   ";
+        for (int k = 0; k < section.count; ++k) {
+            const auto& f = lines[std::size_t(k)];
+            const vorn::Entry& e = section.entries[k];
+            SCOPED_TRACE(path + " line " + std::to_string(k + 1));
+            EXPECT_EQ(std::stoi(f[0]), k + 1);
+            std::string label = lead + f[1];
+            label.resize(vorn::kLabelWidth, ' ');
+            EXPECT_EQ(e.label, label);
+            if (e.gallery != 0) {
+                EXPECT_EQ(f[2], "GALLERY");
+            } else {
+                EXPECT_EQ(e.title, f[2]);
+                EXPECT_EQ(e.author, f[3]);
+            }
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/dos.h"
 #include "platform/headless.h"
@@ -60,6 +61,7 @@ TEST(Palette, LoadWritesOnlyItsRange) {
 }
 
 struct Range {
+    const char* name;
     int start, number;
 };
 
@@ -82,7 +84,11 @@ TEST_P(PaletteOutOfRange, DoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PaletteOutOfRange,
-                         ::testing::Values(Range{250, 10}, Range{-1, 2}, Range{257, 0},
-                                           Range{0, 257}, Range{256, 1}, Range{10, -3}));
+                         ::testing::Values(Range{"Start250Count10", 250, 10},
+                                           Range{"StartBelowZero", -1, 2},
+                                           Range{"Start257", 257, 0}, Range{"Count257", 0, 257},
+                                           Range{"Start256Count1", 256, 1},
+                                           Range{"NegativeCount", 10, -3}),
+                         [](const auto& tp) { return std::string(tp.param.name); });
 
 }  // namespace

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# apply.exe in tmux at 80x25: the common questions and a courier application typed in with
+# send-keys, then Esc, the final screen and a key. Checks vorn.app byte for byte where the
+# answers stand, the exit status, and that the screen from before the start came back.
+# Usage: apply_e2e.sh path/to/apply.exe
+set -u
+
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
+prog=$(realpath "$1")
+work=$(mktemp -d)
+sock="vorn-apply-e2e-$$"
+tm() { tmux -L "$sock" -f /dev/null "$@"; }
+cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
+trap cleanup EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+screen() { tm capture-pane -p -t e2e; }
+
+wait_for() {
+    for _ in $(seq 100); do
+        screen | grep -Eq -- "$1" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
+
+cp "$prog" "$work/apply.exe"
+printf 'not sent yet\r\n' >"$work/vorn.app"
+cat >"$work/run.sh" <<'RUN'
+cd "$(dirname "$0")"
+./apply.exe
+echo $? >status
+exec sleep 600
+RUN
+
+tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
+expect "The Vorn Application Form" "choice menu"
+expect "Apply as a Courier" "menu items"
+
+# Enters go one at a time, each after the field it leaves has shown its text
+field() { tm send-keys -t e2e -l "$1"; tm send-keys -t e2e Enter; sleep 0.03; }
+
+tm send-keys -t e2e Down Enter
+expect "General Information" "common questions"
+field "Quillfeather"
+field "Hollow Lantern"
+for _ in 3 4 5 6 7 8; do field ""; done
+field "Ada Wren"
+for _ in $(seq 10 18); do field ""; done
+expect "Courier Application" "courier form"
+field "Yes, every night"
+field "Twice"
+for _ in $(seq 3 8); do field ""; done
+field "Careful with packs."
+expect "The Vorn Application Form" "back at the menu"
+sleep 0.2  # a lone Esc is told from a sequence by time
+tm send-keys -t e2e Escape
+expect "Good luck" "final screen"
+tm send-keys -t e2e x
+for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.05; done
+[ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status" 2>/dev/null), wanted 0"
+sleep 0.2
+screen | grep -Eq "Good luck|Application|VORN" && { fail "the old screen was not slid back"; screen | sed 's/^/  | /'; }
+[ "$(tm display -p -t e2e '#{cursor_y}')" -ge 24 ] || fail "cursor not on the last row at the end"
+
+[ "$(cat "$work/vorn.bak" 2>/dev/null)" = $'not sent yet\r' ] || fail "the earlier vorn.app was not kept as vorn.bak"
+app="$work/vorn.app"
+[ "$(wc -c <"$app")" = 4100 ] || fail "vorn.app holds $(wc -c <"$app") bytes, wanted two pages of 2050"
+line() { sed -n "$1p" "$app" | tr -d '\r' | cut -c"$2"; }
+[ "$(line 10 11-28)" = "Quillfeather      " ] || fail "handle: '$(line 10 11-28)'"
+[ "$(line 12 5-28)" = "Hollow Lantern          " ] || fail "affils: '$(line 12 5-28)'"
+[ "$(line 10 44-77)" = "Ada Wren                          " ] || fail "real name: '$(line 10 44-77)'"
+[ "$(line 10 33-42)" = "Real Name:" ] || fail "label: '$(line 10 33-42)'"
+[ "$(line 35 30-45)" = "Yes, every night" ] || fail "courier field 1: '$(line 35 30-45)'"
+[ "$(line 36 48-52)" = "Twice" ] || fail "courier field 2: '$(line 36 48-52)'"
+[ "$(line 45 6-24)" = "Careful with packs." ] || fail "courier field 9: '$(line 45 6-24)'"
+[ "$(line 33 30-48)" = "Courier Application" ] || fail "courier title: '$(line 33 30-48)'"
+crlf=$(od -An -tx1 -j80 -N2 "$app" | tr -d ' ')
+[ "$crlf" = 0d0a ] || fail "lines do not end in CR LF: $crlf"
+[ "$(tr -cd '\n' <"$app" | wc -c)" = 50 ] || fail "not 50 lines"
+
+[ "$failures" = 0 ] && echo "apply e2e: all passed"
+exit $((failures > 0))

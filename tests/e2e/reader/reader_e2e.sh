@@ -37,6 +37,17 @@ wait_for() {
     fail "waiting for '$1'"
 }
 
+# Waits up to five seconds for a row to read a text (trailing blanks dropped).
+wait_row() {
+    i=0
+    while [ $i -lt 50 ]; do
+        [ "$(row "$1" | sed 's/ *$//')" = "$2" ] && return 0
+        sleep 0.1
+        i=$((i + 1))
+    done
+    fail "$3"
+}
+
 keys() {
     for k in "$@"; do
         tmuxc send-keys -t e2e "$k"
@@ -87,12 +98,10 @@ keys Enter
 wait_for "Welcome to Vorn #4"
 keys Enter
 first=$(sed -n 1p "$texts/1-vorn-stuff/01-welcome.txt" | tr -d '\r' | sed 's/ *$//')
-wait_for "$first"
-[ "$(row 10 | sed 's/ *$//')" = "$first" ] || fail "article: row 10 is not its first line"
+wait_row 10 "$first" "article: row 10 is not its first line"
 keys PgDn
 last_top=$(sed -n 14p "$texts/1-vorn-stuff/01-welcome.txt" | tr -d '\r' | sed 's/ *$//')
-sleep 0.3
-[ "$(row 10 | sed 's/ *$//')" = "$last_top" ] || fail "article: PgDn did not reach line 13"
+wait_row 10 "$last_top" "article: PgDn did not reach line 13"
 
 keys Escape
 wait_for "Welcome to Vorn #4"

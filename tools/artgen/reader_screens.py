@@ -194,11 +194,13 @@ def hdr1(n):
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
     c.fill(1, 8, 80, 8, ' ', 0x00)
-    c.hline(1, 22, 8, '─', 0x08)
+    for x in range(1, 23):  # rules that fade towards the bar
+        c.put(x, 8, '░▒▓'[min(2, x // 8)], 0x08)
+    for x in range(50, 81):
+        c.put(x, 8, '▓▒░'[min(2, (x - 50) // 10)], 0x08)
     c.text(24, 8, 'read', 0x08)
     c.text(32, 8, '0', 0x07)
     c.text(45, 8, '100%', 0x07)
-    c.hline(50, 80, 8, '─', 0x08)
     for x in range(1, 81):
         ramp_cell(c, x, 23, 0.3 - abs(x - 40.5) / 200.0, RAMP_GREY)
     c.fill(1, 24, 80, 25, ' ', 0x00)
@@ -470,6 +472,11 @@ def int4(n):
     c.text(24, 12, 'of', 0x02)
     c.text(27, 12, 'Reedpipe', 0x0A)
     c.text(4, 13, 'an ansi & vga magazine', 0x02)
+    x = c.text(3, 14, 'greets', 0x0A) + 2
+    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
+        if i:
+            x = c.text(x, 14, '·', 0x08) + 1
+        x = c.text(x, 14, g, 0x02) + 1
     c.text(4, 10, 'issue four', 0x0F)
     c.text(15, 10, '·', 0x02)
     c.text(17, 10, 'winter 1993', 0x07)
@@ -479,15 +486,15 @@ def int4(n):
         for x in range(1, 81):
             ramp_cell(c, x, y, (y - 15) / 6.0 * 0.45, RAMP_GREEN, rng, 0.16)
     for i in range(9):  # the far row of pines, then the near one
-        pine(c, 5 + i * 9 + rng.randint(-1, 1), 39, rng.randint(8, 11), GREEN, GREEN)
+        pine(c, 5 + i * 9 + rng.randint(-1, 1), 39, rng.randint(8, 10), GREEN, GREEN)
     for i in range(7):
-        pine(c, 9 + i * 11 + rng.randint(-2, 2), 43, rng.randint(13, 16), GREEN, LGREEN)
+        pine(c, 9 + i * 11 + rng.randint(-2, 2), 43, rng.randint(12, 14), GREEN, LGREEN)
     c.flatten()
     for y in range(15, 22):  # needles
         for x in range(1, 81):
-            if c.get(x, y) == (FULL, 0x02) and rng.random() < 0.18:
+            if c.get(x, y) == (FULL, 0x02) and rng.random() < 0.3:
                 c.put(x, y, DARK, 0x02)
-    sphere(c, 47, 25, 2.8, [GREY, WHITE, WHITE])  # the moon comes up
+    sphere(c, 54, 24, 2.8, [GREY, WHITE, WHITE])  # the moon comes up
     c.flatten()
     c.hline(1, 80, 22, '▀', 0x06)
     for x in range(1, 81):

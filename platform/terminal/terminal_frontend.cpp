@@ -34,7 +34,7 @@ namespace terminal {
 namespace {
 
 constexpr std::uint64_t kFrameIntervalMs = 16;  // about 60 frames a second
-constexpr int kIdleWaitMs = 8;                  // an idle key test waits this long on the terminal
+constexpr int kIdleWaitMs = 10;                 // an idle key test waits this long on the terminal
 constexpr int kReleaseWaitMs = 4;               // service 6 polled while a button is held
 constexpr std::size_t kKeyBufferLimit = 512;    // generous: scripted input arrives in bursts
 

@@ -111,13 +111,12 @@ class Encoder {
                     relax(index(p, 0, a), arrived_[s] + 1, s, Op::NewLineSync, 0);
             }
         if (rest_untouched_[p]) {
-            // These cells may not be written: only a new-line code at lag 0 goes on.
-            const std::size_t target =
-                row_next;  // end_ is a touched cell's successor: never passed
+            // These cells may not be written: only a new-line code at lag 0 goes on. A touched
+            // cell lies beyond this row, so the next row start is within end_.
             for (int a = 0; a < kAttrs; ++a) {
                 const std::int32_t s = index(p, 0, a);
                 if (arrived_[s] < kInf)
-                    relax(index(target, 0, a), arrived_[s] + 1, s, Op::NewLineSkip, 0);
+                    relax(index(row_next, 0, a), arrived_[s] + 1, s, Op::NewLineSkip, 0);
             }
             return;
         }

@@ -1,0 +1,375 @@
+// Gallery 2: tall pictures, made to be scrolled through as they play.
+#include "tools/picgen/art.h"
+
+namespace picgen {
+
+namespace {
+
+void building(Canvas& c, Rng& rng, int x, int w, int top, int bottom, int body, int lit) {
+    c.fill_rect(x, top, x + w - 1, bottom, body);
+    for (int py = top + 2; py < bottom - 1; py += 3)
+        for (int wx = x + 1; wx < x + w - 1; wx += 2)
+            c.pset(wx, py, rng.chance(0.4) ? lit : (body == kBlack ? kDarkGrey : kBlack));
+}
+
+void centered(Canvas& c, int py, std::string_view s, int scale, const Paint& p, int shadow) {
+    draw_text_shadow(c, (80 - text_width(s, scale)) / 2, py, s, scale, p, shadow);
+}
+
+Paint vgrad(const Ramp& r, int py0, int py1) {
+    return [r, py0, py1](int, int py) { return ramp_color(double(py - py0) / double(std::max(1, py1 - py0)), r); };
+}
+
+}  // namespace
+
+void draw_skyline(Canvas& c, Rng& rng) {
+    int h = c.rows(), ph = c.pixel_rows();
+    sky(c, 0, h - 1, {kBlack, kBlue, kMagenta, kRed}, 0.0, 0.8, 201);
+    stars(c, rng, 0, ph / 3, 160);
+    c.disc(20, 30, 9, kWhite), c.disc(17, 27, 2, kGrey), c.disc(23, 33, 1.5, kGrey);
+    // Three bands of buildings: far and dark, middle, near and tall, down to the street.
+    const int bands[3][4] = {{35, 55, kBlue, kLightBlue}, {50, 75, kDarkGrey, kYellow}, {65, 95, kBlack, kYellow}};
+    for (const auto& b : bands) {
+        for (int x = 0; x < 80;) {
+            int w = rng.range(5, 10);
+            int top = ph * rng.range(b[0], b[1]) / 100;
+            building(c, rng, x, w, top, ph - 6, b[2], b[3]);
+            if (rng.chance(0.3)) c.vline(x + w / 2, top - 6, top - 1, kGrey), c.pset(x + w / 2, top - 7, kLightRed);
+            x += w + rng.range(0, 2);
+        }
+    }
+    c.fill_rect(0, ph - 6, 79, ph - 1, kDarkGrey);
+    for (int x = 0; x < 80; x += 6) c.hline(x, x + 2, ph - 4, kYellow);
+    for (int i = 0; i < 5; ++i) {
+        int x = rng.range(0, 72);
+        c.fill_rect(x, ph - 7, x + 5, ph - 6, rng.chance(0.5) ? kRed : kBlue);
+        c.pset(x + 5, ph - 7, kYellow), c.pset(x, ph - 7, kLightRed);
+    }
+}
+
+void draw_descent(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    int surface = 20;
+    sky(c, 0, surface / 2 - 1, {kLightBlue, kLightCyan, kWhite}, 0.0, 0.7, 211);
+    c.disc(60, 6, 4, kYellow);
+    sky(c, surface / 2, h - 1, {kBlack, kBlue, kCyan, kLightCyan}, 1.0, 0.0, 212, 1.0);
+    for (int x = 0; x < 80; ++x) c.pset(x, surface, x % 3 ? kWhite : kLightCyan);
+    // Light rays near the surface, fish on the way down, the seabed at the bottom.
+    for (int i = 0; i < 6; ++i) {
+        int x0 = rng.range(0, 79);
+        for (int py = surface; py < surface + 60; ++py)
+            if (rng.chance(0.7)) c.pset(x0 + (py - surface) / 6, py, kLightCyan);
+    }
+    for (int i = 0; i < 28; ++i) {
+        int fx = rng.range(4, 70), fy = rng.range(surface + 20, ph - 40);
+        int col = fy < ph / 2 ? (rng.chance(0.5) ? kYellow : kLightRed) : (rng.chance(0.5) ? kLightMagenta : kLightGreen);
+        bool left = rng.chance(0.5);
+        c.fill_rect(fx, fy, fx + 5, fy + 2, col);
+        c.pset(left ? fx + 6 : fx - 1, fy + 1, col);
+        c.pset(left ? fx - 1 : fx + 6, fy, col), c.pset(left ? fx - 1 : fx + 6, fy + 2, col);
+        c.pset(left ? fx + 4 : fx + 1, fy, kBlack);
+    }
+    for (int i = 0; i < 60; ++i) c.pset(rng.range(0, 79), rng.range(surface, ph - 30), kLightCyan);
+    for (int j = 0; j < 4; ++j) {  // jellyfish in the dark
+        int jx = rng.range(8, 70), jy = ph * 6 / 10 + rng.range(0, ph / 5);
+        c.disc(jx, jy, 4, kLightMagenta);
+        for (int k = -3; k <= 3; k += 2) c.vline(jx + k, jy + 2, jy + 9 + rng.range(0, 4), kMagenta);
+    }
+    ridge(c, 213, ph - 12, 8, 0.06, ph - 1, [](int x, int py, double d) {
+        return d < 1 ? kBrown : (noise2(214, x * 0.3, py * 0.3) > 0.6 ? kDarkGrey : kBrown);
+    });
+    for (int k = 0; k < 12; ++k) {  // kelp
+        int kx = rng.range(0, 79), len = rng.range(10, 30);
+        for (int i = 0; i < len; ++i) c.pset(kx + int(2 * std::sin(i * 0.5 + k)), ph - 14 - i, i % 3 ? kGreen : kLightGreen);
+    }
+}
+
+void draw_spire(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    sky(c, 0, h - 1, {kBlack, kBlue, kMagenta, kLightRed, kYellow}, 0.0, 0.95, 221);
+    stars(c, rng, 0, ph / 3, 120);
+    // The tower widens as it goes down, in stages with windows and ledges.
+    int top = 10;
+    c.vline(40, top - 8, top, kGrey), c.pset(40, top - 9, kLightRed);
+    for (int py = top; py < ph - 8; ++py) {
+        double t = double(py - top) / (ph - top);
+        int half = 1 + int(t * 16);
+        int stage = int(t * 10);
+        for (int x = 40 - half; x <= 40 + half; ++x) {
+            double side = double(x - (40 - half)) / (2 * half + 1);
+            int col = side < 0.3 ? kGrey : side < 0.75 ? kDarkGrey : kBlack;
+            c.pset(x, py, col);
+        }
+        if (py % 24 == 0) c.hline(40 - half - 2, 40 + half + 2, py, kWhite);  // ledges
+        if (py % 8 == 4 && half > 3)
+            for (int x = 40 - half + 2; x < 40 + half - 1; x += 3)
+                c.pset(x, py, (x + stage) % 2 ? kYellow : kBrown);
+    }
+    for (int i = 0; i < 10; ++i) c.disc(rng.range(0, 79), rng.range(ph / 4, ph * 3 / 4), rng.range(3, 6), kDarkGrey);
+    ridge(c, 222, ph - 8, 4, 0.1, ph - 1, [](int, int, double d) { return d < 1 ? kGreen : kBlack; });
+    c.fill_rect(37, ph - 12, 43, ph - 9, kBrown);
+}
+
+void draw_deepspace(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    // Nebulae as fields of shades, then stars, planets, an asteroid belt and a comet.
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 80; ++x) {
+            double n = fbm(231, x * 0.05, y * 0.08);
+            double m = fbm(232, x * 0.04 + 10, y * 0.05);
+            if (n > 0.58) c.mix(x, y, kBlack, y < h / 2 ? kMagenta : kBlue, int((n - 0.58) * 20) + 1);
+            else if (m > 0.62) c.mix(x, y, kBlack, kRed, int((m - 0.62) * 20) + 1);
+        }
+    stars(c, rng, 0, ph - 1, ph * 2);
+    struct P { double x, y, r; Ramp ramp; };
+    const P planets[] = {{60, ph * 0.08, 12, {kBlack, kBlue, kLightBlue, kLightCyan}},
+                         {18, ph * 0.3, 8, {kBlack, kRed, kLightRed, kYellow}},
+                         {55, ph * 0.52, 16, {kBlack, kGreen, kLightGreen, kWhite}},
+                         {25, ph * 0.78, 10, {kBlack, kMagenta, kLightMagenta, kWhite}},
+                         {62, ph * 0.93, 7, {kBlack, kBrown, kYellow, kWhite}}};
+    for (const P& p : planets)
+        for (int py = int(p.y - p.r); py <= int(p.y + p.r); ++py)
+            for (int x = int(p.x - p.r); x <= int(p.x + p.r); ++x) {
+                double dx = (x + 0.5 - p.x) / p.r, dy = (py + 0.5 - p.y) / p.r;
+                if (dx * dx + dy * dy > 1) continue;
+                double light = -0.6 * dx - 0.4 * dy + 0.5 * std::sqrt(1 - dx * dx - dy * dy);
+                c.pset(x, py, ramp_color(std::clamp(light + 0.2 * noise2(233, x * 0.3, py * 0.3), 0.0, 1.0), p.ramp));
+            }
+    for (int i = 0; i < 90; ++i) {  // the belt
+        double t = rng.uniform();
+        double bx = t * 80, by = ph * 0.65 + 10 * std::sin(t * 3) + rng.range(-4, 4);
+        c.disc(bx, by, rng.range(1, 2), rng.chance(0.5) ? kBrown : kDarkGrey);
+    }
+    double cx = 70, cy = ph * 0.4;
+    for (int i = 0; i < 40; ++i) c.disc(cx - i * 1.2, cy - i * 0.5, std::max(0.6, 2.2 - i * 0.05), i < 3 ? kWhite : i < 15 ? kLightCyan : kCyan);
+    // A small ship heading down the picture.
+    int sx = 35, sy = ph / 5;
+    for (int i = 0; i < 8; ++i) c.hline(sx - i / 2, sx + i / 2, sy + i, kGrey);
+    c.pset(sx, sy + 3, kLightCyan), c.hline(sx - 2, sx + 2, sy + 8, kLightRed), c.pset(sx, sy + 9, kYellow);
+}
+
+void draw_falls(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    sky(c, 0, h / 5, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 241);
+    int cliff = ph / 5;
+    // Rock walls left and right, the fall between them, the pool at the foot.
+    for (int py = cliff; py < ph; ++py) {
+        int left = 26 + int(6 * noise1(242, py * 0.05)), right = 54 - int(6 * noise1(243, py * 0.05));
+        for (int x = 0; x < 80; ++x) {
+            int col;
+            if (x < left || x > right) {
+                double n = noise2(244, x * 0.1, py * 0.07);
+                col = n > 0.65 ? kGrey : n > 0.4 ? kDarkGrey : kBrown;
+                if (n < 0.3 && py < ph * 0.7) col = kGreen;
+            } else {
+                double s = noise2(245, x * 0.3, py * 0.05 - x * 0.1);
+                col = s > 0.6 ? kWhite : s > 0.35 ? kLightCyan : kLightBlue;
+            }
+            c.pset(x, py, col);
+        }
+    }
+    for (int x = 0; x < 80; ++x)
+        for (int py = ph - 18; py < ph; ++py) c.pset(x, py, noise2(246, x * 0.3, py) > 0.6 ? kLightBlue : kBlue);
+    for (int i = 0; i < 120; ++i) c.pset(rng.range(20, 60), rng.range(ph - 24, ph - 16), kWhite);  // spray
+    for (int t = 0; t < 6; ++t) pine(c, rng.range(0, 18), cliff - 12, 12, kGreen);
+    for (int t = 0; t < 6; ++t) pine(c, rng.range(62, 79), cliff - 12, 12, kGreen);
+}
+
+void draw_oldoak(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    int ground = ph * 45 / 100;
+    sky(c, 0, ground / 2, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 251);
+    // The crown: overlapping leaf clouds, then trunk and branches.
+    for (int i = 0; i < 90; ++i) {
+        double a = rng.uniform() * 3.1416, rr = rng.uniform();
+        double x = 40 + std::cos(a) * rr * 36, y = ground * 0.35 - std::sin(a) * rr * ground * 0.3;
+        c.disc(x, y, rng.range(4, 8), i % 3 == 0 ? kGreen : kLightGreen);
+    }
+    for (int i = 0; i < 150; ++i) c.pset(rng.range(4, 76), rng.range(4, int(ground * 0.6)), kGreen);
+    for (int py = int(ground * 0.4); py < ground; ++py) {
+        int half = 3 + (py - int(ground * 0.4)) / 8;
+        c.hline(40 - half, 40 + half, py, kBrown);
+        c.pset(40 - half + 1, py, kDarkGrey);
+    }
+    c.line(40, int(ground * 0.55), 20, int(ground * 0.35), kBrown);
+    c.line(40, int(ground * 0.5), 62, int(ground * 0.32), kBrown);
+    // Below the grass: soil in layers, stones, and the roots spreading down.
+    for (int py = ground; py < ph; ++py)
+        for (int x = 0; x < 80; ++x) {
+            double t = double(py - ground) / (ph - ground);
+            int col = py < ground + 3 ? kLightGreen : t < 0.4 ? kBrown : t < 0.8 ? kRed : kDarkGrey;
+            if (noise2(252, x * 0.25, py * 0.25) > 0.8) col = kDarkGrey;
+            c.pset(x, py, col);
+        }
+    for (int rt = 0; rt < 9; ++rt) {
+        double x = 40 + rng.range(-6, 6), y = ground, dx = (rt - 4) * 0.35;
+        int len = rng.range(ph / 6, (ph - ground) * 8 / 10);
+        for (int i = 0; i < len; ++i) {
+            c.pset(int(x), int(y), i < len / 3 ? kYellow : kBrown);
+            if (i < len / 4) c.pset(int(x) + 1, int(y), kBrown);
+            x += dx + (noise1(253 + std::uint32_t(rt), i * 0.1) - 0.5) * 1.4;
+            y += 1;
+        }
+    }
+    for (int i = 0; i < 25; ++i) c.disc(rng.range(0, 79), rng.range(ground + 10, ph - 4), rng.range(1, 3), kGrey);
+    (void)h;
+}
+
+void draw_summit(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    sky(c, 0, h - 1, {kBlue, kLightBlue, kLightCyan, kWhite}, 0.0, 0.6, 261);
+    // The mountain: a peak at the top, flanks widening downwards, snow then rock then forest.
+    for (int py = 12; py < ph; ++py) {
+        double t = double(py - 12) / (ph - 12);
+        double half = 4 + t * 60 + 6 * noise1(262, py * 0.05);
+        for (int x = 0; x < 80; ++x) {
+            double d = std::abs(x - 40 - 4 * std::sin(py * 0.03));
+            if (d > half) continue;
+            double n = noise2(263, x * 0.2, py * 0.1);
+            bool lit = x < 40 - 4 * std::sin(py * 0.03);
+            int col;
+            if (t < 0.3) col = n > 0.35 - t ? (lit ? kWhite : kGrey) : kDarkGrey;
+            else if (t < 0.55) col = n > 0.55 ? kGrey : (lit ? kDarkGrey : kBrown);
+            else if (t < 0.9) col = n > 0.45 ? kGreen : (n > 0.3 ? kLightGreen : kBrown);
+            else col = kGreen;
+            c.pset(x, py, col);
+        }
+    }
+    for (int k = 0; k < 5; ++k) {  // clouds drifting across the flanks
+        double cy = ph * (0.2 + 0.15 * k);
+        for (int i = 0; i < 8; ++i) c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+    }
+    // The valley: a river, a village.
+    for (int py = ph * 9 / 10; py < ph; ++py) c.hline(36 + int(6 * std::sin(py * 0.2)), 42 + int(6 * std::sin(py * 0.2)), py, kLightBlue);
+    for (int i = 0; i < 6; ++i) {
+        int hx = rng.range(8, 28) + (i % 2) * 40, hy = ph - rng.range(6, 16);
+        c.fill_rect(hx, hy, hx + 3, hy + 2, kWhite), c.hline(hx - 1, hx + 4, hy - 1, kRed), c.pset(hx + 1, hy + 1, kYellow);
+    }
+    for (int t = 0; t < 30; ++t) pine(c, rng.range(0, 79), ph * 7 / 10 + rng.range(0, ph / 6), 6, kGreen, kBrown);
+}
+
+void draw_cavern(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    sky(c, 0, 6, {kBlue, kLightBlue}, 0.0, 1.0, 271);
+    // Rock on both sides, the passage winding down; its walls glint with crystals.
+    for (int py = 0; py < ph; ++py) {
+        double mid = 40 + 14 * std::sin(py * 0.025) + 6 * (noise1(272, py * 0.03) - 0.5);
+        double half = 8 + 22 * noise1(273, py * 0.012) + (py > ph * 0.85 ? 20 : 0);
+        if (py < 14) half = std::min(half, 6.0 + py);
+        for (int x = 0; x < 80; ++x) {
+            double d = std::abs(x - mid);
+            if (py >= 14 && d < half) continue;
+            if (py < 14 && d < half) continue;
+            double n = noise2(274, x * 0.25, py * 0.12);
+            int col = n > 0.7 ? kDarkGrey : n > 0.45 ? kBrown : kBlack;
+            if (py >= 14 && d < half + 2) col = kDarkGrey;
+            c.pset(x, py, col);
+        }
+    }
+    for (int i = 0; i < 70; ++i) {  // crystals where rock meets air
+        int x = rng.range(0, 79), py = rng.range(20, ph - 20);
+        if (c.pget(x, py) == kBlack) continue;
+        int col = rng.chance(0.5) ? kLightMagenta : kLightCyan;
+        int len = rng.range(2, 5);
+        for (int k = 0; k < len; ++k) c.pset(x, py - k, k == len - 1 ? kWhite : col);
+    }
+    for (int i = 0; i < 40; ++i) {  // stalactites hanging from ledges
+        int x = rng.range(0, 79), py = rng.range(20, ph - 30);
+        if (c.pget(x, py) == kBlack || c.pget(x, py + 1) != kBlack) continue;
+        int len = rng.range(3, 9);
+        c.vline(x, py, py + len, kGrey);
+    }
+    for (int py = ph - 14; py < ph; ++py)  // the underground lake
+        for (int x = 0; x < 80; ++x)
+            if (c.pget(x, py) == kBlack) c.pset(x, py, noise2(275, x * 0.3, py) > 0.6 ? kLightCyan : kCyan);
+    (void)h;
+}
+
+void draw_launch(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows(), h = c.rows();
+    sky(c, 0, h - 1, {kBlack, kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 281);
+    stars(c, rng, 0, ph / 4, 70);
+    // The rocket high up; its trail of flame and smoke falls all the way to the pad.
+    int rx = 40, ry = 10;
+    for (int i = 0; i < 8; ++i) c.hline(rx - i / 3, rx + i / 3, ry + i, kWhite);
+    c.fill_rect(rx - 3, ry + 8, rx + 3, ry + 32, kWhite);
+    c.vline(rx + 2, ry + 8, ry + 32, kGrey);
+    c.hline(rx - 3, rx + 3, ry + 14, kRed), c.hline(rx - 3, rx + 3, ry + 15, kRed);
+    c.pset(rx - 1, ry + 10, kLightBlue), c.pset(rx, ry + 10, kLightBlue);
+    for (int i = 0; i < 6; ++i) c.hline(rx - 4 - i / 2, rx - 4, ry + 26 + i, kRed), c.hline(rx + 4, rx + 4 + i / 2, ry + 26 + i, kRed);
+    for (int py = ry + 33; py < ph - 10; ++py) {
+        double t = double(py - ry - 33) / (ph - ry - 43);
+        int half = 2 + int(t * 20);
+        for (int x = rx - half; x <= rx + half; ++x) {
+            double n = noise2(282, x * 0.3, py * 0.15);
+            int col;
+            if (t < 0.05) col = n > 0.4 ? kYellow : kWhite;
+            else if (t < 0.12) col = n > 0.5 ? kLightRed : kYellow;
+            else col = n > 0.55 ? kWhite : n > 0.3 ? kGrey : kDarkGrey;
+            if (std::abs(x - rx) > half - 2 && n < 0.5) continue;
+            c.pset(x, py, col);
+        }
+    }
+    for (int k = 0; k < 6; ++k) {  // cloud layers it has passed
+        double cy = ph * (0.3 + 0.1 * k);
+        for (int i = 0; i < 10; ++i) c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+    }
+    // The pad: tower, gantry and the ground.
+    c.fill_rect(0, ph - 10, 79, ph - 1, kDarkGrey);
+    for (int py = ph - 60; py < ph - 10; ++py) {
+        c.pset(12, py, kRed), c.pset(16, py, kRed);
+        if (py % 4 == 0) c.hline(12, 16, py, kRed);
+    }
+    for (int x = 0; x < 80; x += 7) c.pset(x, ph - 9, kYellow);
+}
+
+void draw_members(Canvas& c, Rng& rng) {
+    int ph = c.pixel_rows();
+    stars(c, rng, 0, ph - 1, ph / 2);
+    struct Logo { const char* a; const char* b; Ramp r; int shadow; };
+    const Logo logos[] = {
+        {"VORN", "", {kWhite, kYellow, kLightRed, kRed}, kDarkGrey},
+        {"HOLLOW", "LANTERN", {kYellow, kBrown, kRed}, kDarkGrey},
+        {"NINE", "FOLD", {kWhite, kLightGreen, kGreen}, kDarkGrey},
+        {"CINDER", "GUILD", {kYellow, kLightRed, kRed}, kDarkGrey},
+        {"PARALLAX", "UNION", {kLightMagenta, kMagenta, kBlue}, kDarkGrey},
+        {"TIDEWATER", "ART CARTEL", {kLightCyan, kCyan, kBlue}, kDarkGrey},
+        {"NIGHTJAR", "", {kWhite, kGrey, kDarkGrey}, kBlue},
+        {"REEDPIPE", "", {kLightGreen, kYellow, kBrown}, kDarkGrey},
+        {"LOWFREQ", "CHOIR", {kLightBlue, kBlue, kMagenta}, kDarkGrey},
+    };
+    int n = int(std::size(logos));
+    int per = ph / n;
+    for (int i = 0; i < n; ++i) {
+        const Logo& l = logos[i];
+        int py = i * per + 4;
+        int scale = (text_width(l.a, 2) <= 78 && std::string_view(l.a).size() <= 6) ? 2 : 1;
+        if (i == 0) scale = 3;
+        centered(c, py, l.a, scale, vgrad(l.r, py, py + 7 * scale), l.shadow);
+        int y2 = py + 7 * scale + 4;
+        if (*l.b) centered(c, y2, l.b, scale == 3 ? 2 : std::min(2, scale + (std::string_view(l.b).size() <= 6 ? 1 : 0)),
+                           vgrad(l.r, y2, y2 + 14), l.shadow);
+        int sep = (i + 1) * per - 2;
+        for (int x = 0; x < 80; ++x) {
+            double t = 1.0 - std::abs(x - 39.5) / 40.0;
+            c.pset(x, sep, ramp_color(t, {kBlack, kDarkGrey, kGrey, l.r[1]}));
+        }
+    }
+}
+
+void draw_zoom(Canvas& c, Rng&) {
+    int ph = c.pixel_rows();
+    // Frames of a dive towards a point on the edge of the set, each closer than the last.
+    const int frames = 5;
+    int per = ph / frames;
+    static const Ramp r = {kBlue, kLightBlue, kCyan, kLightCyan, kWhite, kYellow, kLightRed, kRed, kMagenta, kBlue};
+    double width = 3.2;
+    for (int f = 0; f < frames; ++f) {
+        int py0 = f * per, py1 = py0 + per - 3;
+        mandelbrot(c, py0, py1, -0.743643887, 0.131825904, width, r, 60 + f * 25);
+        c.hline(0, 79, py1 + 1, kBlack), c.hline(0, 79, py1 + 2, kDarkGrey);
+        width /= 3.5;
+    }
+}
+
+}  // namespace picgen

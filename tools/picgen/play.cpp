@@ -2,6 +2,21 @@
 
 namespace picgen {
 
+std::string look(std::uint8_t ch, std::uint8_t attr) {
+    const int fg = attr & 15, bg = (attr >> 4) & 7;
+    auto n = [](int v) { return std::to_string(v); };
+    if (ch == ' ' || ch == 0 || ch == 0xFF) return "solid " + n(bg);
+    if (ch == 0xDB) return "solid " + n(fg);
+    if (fg == bg) return "solid " + n(bg);
+    switch (ch) {
+        case 0xDF: return "top " + n(fg) + " bottom " + n(bg);
+        case 0xDC: return "top " + n(bg) + " bottom " + n(fg);
+        case 0xDD: return "left " + n(fg) + " right " + n(bg);
+        case 0xDE: return "left " + n(bg) + " right " + n(fg);
+        default: return "glyph " + n(ch) + " " + n(fg) + " on " + n(bg);
+    }
+}
+
 Played play(std::string_view picture, int rows) {
     Played p;
     p.rows = rows;

@@ -2,6 +2,7 @@
 // text screen of a given height.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct Played {
     std::uint8_t ch(int x, int y) const { return cells[std::size_t((y * 80 + x) * 2)]; }
     std::uint8_t attr(int x, int y) const { return cells[std::size_t((y * 80 + x) * 2 + 1)]; }
 };
+
+// How a cell looks, so that cells written differently but shown alike compare equal: solid cells
+// by their colour, half blocks by their two halves, anything else as written.
+std::string look(std::uint8_t ch, std::uint8_t attr);
 
 // Plays `picture` line by line onto a cleared black screen of `rows` rows, as playback does: each
 // line as the text stream gives it, its CR LF going out as CR LF.

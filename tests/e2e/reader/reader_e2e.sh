@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The reader in a real terminal: tmux at 80x25 runs the launcher; keys go in with send-keys and
 # the screen comes back with capture-pane.
 # Usage: reader_e2e.sh <dist folder> <launch token>. Exit 77 (skipped) without tmux.
@@ -57,8 +57,11 @@ keys() {
 
 # Column (1-based, in characters) where a text starts in a row, 0 when absent.
 col_of() {
-    row "$1" | PYTHONIOENCODING=utf-8 python3 -c \
-        'import sys; print(sys.stdin.readline().find(sys.argv[1]) + 1)' "$2"
+    local LC_ALL=C.UTF-8 line before
+    line=$(row "$1")
+    [[ $line == *"$2"* ]] || { echo 0; return; }
+    before=${line%%"$2"*}
+    echo $((${#before} + 1))
 }
 
 tmuxc -f /dev/null new-session -d -s e2e -x 80 -y 25 \

@@ -1,0 +1,221 @@
+// The viewer in tmux. Playback at speed 10 of gallery 2's 640-line picture against `cat` of the
+// same bytes (as UTF-8) into a pane of the same size: each timed from the key that starts it to
+// the moment the pane shows its final screen. And the CPU the list uses while it waits with its
+// clock ticking. VORN_VIEWER_EXE in the environment names another executable to measure.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "platform/cp437.h"
+#include "viewer/pictures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRecord = 3;  // gallery 2's 640-line picture
+
+std::string run(const std::string& command) {
+    std::string out;
+    if (FILE* p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        ::pclose(p);
+    }
+    return out;
+}
+
+class Tmux {
+  public:
+    Tmux() : dir_(fs::temp_directory_path() / ("vornview-bench-" + std::to_string(::getpid()))) {
+        fs::create_directories(dir_);
+    }
+    ~Tmux() {
+        kill();
+        fs::remove_all(dir_);
+    }
+    const fs::path& dir() const { return dir_; }
+    void start(const std::string& command) {
+        kill();
+        run(tm() + " new-session -d -s b -x 80 -y 25 '" + command + "'");
+    }
+    void kill() { run(tm() + " kill-server 2>/dev/null"); }
+    void keys(const std::string& k) { run(tm() + " send-keys -t b " + k); }
+    std::string screen() { return run(tm() + " capture-pane -p -e -t b"); }
+    long pane_pid() { return std::atol(run(tm() + " display -p -t b '#{pane_pid}'").c_str()); }
+
+    bool wait_for(const std::string& text, int ms = 5000) {
+        for (auto end = Clock::now() + std::chrono::milliseconds(ms); Clock::now() < end;) {
+            if (screen().find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+    // The screen once it has stood unchanged for a second.
+    std::string settled() {
+        std::string last = screen();
+        for (int still = 0; still < 20;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::string now = screen();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+        return last;
+    }
+    // Seconds from now until the pane shows `final`.
+    double until(const std::string& final, Clock::time_point from) {
+        while (screen() != final) {
+            if (Clock::now() - from > std::chrono::seconds(30)) return -1;
+        }
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    }
+
+  private:
+    std::string tm() const { return "tmux -S " + (dir_ / "sock").string() + " -f /dev/null"; }
+    fs::path dir_;
+};
+
+fs::path viewer_exe() {
+    const char* e = std::getenv("VORN_VIEWER_EXE");
+    return e ? fs::path(e) : fs::path(VORN_VIEWER_EXE);
+}
+
+bool ready(benchmark::State& state) {
+    if (run("command -v tmux").empty()) {
+        state.SkipWithError("tmux is not installed");
+        return false;
+    }
+    if (!fs::exists(viewer_exe())) {
+        state.SkipWithError("no vornview.exe");
+        return false;
+    }
+    return true;
+}
+
+std::string viewer_command() {
+    return "cd " + viewer_exe().parent_path().string() + " && exec ./" +
+           viewer_exe().filename().string() + " " + VORN_LAUNCH_TOKEN + " 2";
+}
+
+// The list, gallery 2, the 640-line picture highlighted.
+bool at_list(Tmux& t) {
+    t.start(viewer_command());
+    if (!t.wait_for("SKYLINE")) return false;
+    for (int i = 0; i < kRecord; ++i) t.keys("Down");
+    // Not settled(): the clock changes the list every second.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return true;
+}
+
+void BM_PlaybackSpeed10(benchmark::State& state) {
+    if (!ready(state)) return;
+    Tmux t;
+    if (!at_list(t)) {
+        state.SkipWithError("the viewer did not start");
+        return;
+    }
+    // The picture's last screenful, held for a key; two plays must agree on it.
+    std::string final;
+    for (int tries = 0; tries < 3; ++tries) {
+        t.keys("Enter");
+        std::string first = t.settled();
+        at_list(t);
+        t.keys("Enter");
+        final = t.settled();
+        if (final == first) break;
+        at_list(t);
+    }
+    for (auto _ : state) {
+        at_list(t);
+        const auto from = Clock::now();
+        t.keys("Enter");
+        const double s = t.until(final, from);
+        if (s < 0) {
+            state.SkipWithError("the picture never reached its final screen");
+            break;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK(BM_PlaybackSpeed10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_CatSameBytes(benchmark::State& state) {
+    if (!ready(state)) return;
+    Tmux t;
+    std::ifstream in(viewer_exe(), std::ios::binary);
+    std::string exe((std::istreambuf_iterator<char>(in)), {});
+    const vornview::FILES& r = vornview::pic1[kRecord];
+    std::size_t at = exe.size() - static_cast<std::size_t>(vornview::kGallery2Bytes) +
+                     static_cast<std::size_t>(r.start);
+    std::size_t end = at;
+    for (int i = 0; i < r.len; ++i) end = exe.find("\r\n", end) + 2;
+    const fs::path picture = t.dir() / "picture.txt";
+    std::ofstream(picture, std::ios::binary)
+        << dos::cp437_to_utf8(std::string_view(exe).substr(at, end - at));
+    // A blank pane waits for the key, then cats; the same key-to-screen path as the viewer.
+    const std::string cmd = "clear; read x; cat " + picture.string() + "; exec sleep 600";
+    t.start(cmd);
+    t.settled();
+    t.keys("Enter");
+    const std::string final = t.settled();
+    for (auto _ : state) {
+        t.start(cmd);
+        t.settled();
+        const auto from = Clock::now();
+        t.keys("Enter");
+        const double s = t.until(final, from);
+        if (s < 0) {
+            state.SkipWithError("cat never reached its final screen");
+            break;
+        }
+        state.SetIterationTime(s);
+    }
+}
+BENCHMARK(BM_CatSameBytes)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double cpu_seconds(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), {});
+    std::size_t p = stat.rfind(')');
+    if (p == std::string::npos) return -1;
+    // Fields after the command: state is field 3, utime 14 and stime 15.
+    std::string rest = stat.substr(p + 2);
+    unsigned long utime = 0, stime = 0;
+    if (std::sscanf(rest.c_str(), "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime,
+                    &stime) != 2)
+        return -1;
+    return double(utime + stime) / double(::sysconf(_SC_CLK_TCK));
+}
+
+void BM_ListIdleCpu(benchmark::State& state) {
+    if (!ready(state)) return;
+    Tmux t;
+    double cpu = 0, wall = 0;
+    for (auto _ : state) {
+        t.start(viewer_command());
+        if (!t.wait_for("SKYLINE")) {
+            state.SkipWithError("the viewer did not start");
+            break;
+        }
+        const long pid = t.pane_pid();
+        const double c0 = cpu_seconds(pid);
+        const auto w0 = Clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        cpu = cpu_seconds(pid) - c0;
+        wall = std::chrono::duration<double>(Clock::now() - w0).count();
+        state.SetIterationTime(wall);
+    }
+    state.counters["cpu_percent"] = wall > 0 ? 100.0 * cpu / wall : 0;
+}
+BENCHMARK(BM_ListIdleCpu)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -54,7 +54,8 @@ void ridge(Canvas& c, std::uint32_t seed, double base, double amp, double freq, 
            int octaves = 4) {
     for (int x = 0; x < c.cols(); ++x) {
         double top = base - amp * noise1(seed, x * freq, octaves);
-        for (int py = int(std::ceil(top)); py <= bottom; ++py) c.pset(x, py, paint(x, py, py - top));
+        for (int py = int(std::ceil(top)); py <= bottom; ++py)
+            c.pset(x, py, paint(x, py, py - top));
     }
 }
 

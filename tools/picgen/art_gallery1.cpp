@@ -8,7 +8,9 @@ namespace picgen {
 namespace {
 
 Paint vertical(const Ramp& r, int py0, int py1) {
-    return [r, py0, py1](int, int py) { return ramp_color(double(py - py0) / double(std::max(1, py1 - py0)), r); };
+    return [r, py0, py1](int, int py) {
+        return ramp_color(double(py - py0) / double(std::max(1, py1 - py0)), r);
+    };
 }
 
 void logo_bars(Canvas& c, int y, const Ramp& r, std::uint32_t seed) {
@@ -29,8 +31,10 @@ void mandelbrot(Canvas& c, int py0, int py1, double cx, double cy, double width,
             std::complex<double> z0(cx + (x - 39.5) * scale, cy + (py - mid) * scale), z = 0;
             int n = 0;
             while (n < max_iter && std::norm(z) < 4.0) z = z * z + z0, ++n;
-            if (n == max_iter) c.pset(x, py, kBlack);
-            else c.pset(x, py, r[std::size_t(n % int(r.size()))]);
+            if (n == max_iter)
+                c.pset(x, py, kBlack);
+            else
+                c.pset(x, py, r[std::size_t(n % int(r.size()))]);
         }
 }
 
@@ -42,7 +46,8 @@ void draw_vornlogo(Canvas& c, Rng& rng) {
     int w = text_width("VORN", 3);
     int py = std::max(3, h - 19);
     draw_text_shadow(c, (80 - w) / 2, py, "VORN", 3,
-                     vertical({kYellow, kYellow, kLightRed, kRed, kMagenta}, py, py + 20), kDarkGrey);
+                     vertical({kYellow, kYellow, kLightRed, kRed, kMagenta}, py, py + 20),
+                     kDarkGrey);
     // A highlight along the top edge of each letter.
     for (int x = 0; x < 80; ++x)
         if (c.pget(x, py) == kYellow) c.pset(x, py, kWhite);
@@ -61,8 +66,10 @@ void draw_duskhill(Canvas& c, Rng& rng) {
     stars(c, rng, 0, horizon / 2, 12);
     c.disc(52, horizon * 2 - 2, 7, kYellow);
     c.disc(52, horizon * 2 - 2, 5, kWhite);
-    ridge(c, 22, horizon * 2 + 2, 10, 0.05, ph - 1, [](int, int, double d) { return d < 1 ? kLightMagenta : kMagenta; });
-    ridge(c, 23, horizon * 2 + 8, 8, 0.07, ph - 1, [](int, int, double d) { return d < 1 ? kMagenta : kBlue; });
+    ridge(c, 22, horizon * 2 + 2, 10, 0.05, ph - 1,
+          [](int, int, double d) { return d < 1 ? kLightMagenta : kMagenta; });
+    ridge(c, 23, horizon * 2 + 8, 8, 0.07, ph - 1,
+          [](int, int, double d) { return d < 1 ? kMagenta : kBlue; });
     ridge(c, 24, ph - 6, 6, 0.09, ph - 1, [](int, int, double) { return kBlack; });
     // Birds heading home.
     for (int i = 0; i < 5; ++i) {
@@ -73,22 +80,24 @@ void draw_duskhill(Canvas& c, Rng& rng) {
 
 void draw_nitecity(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
-    sky(c, 0, c.rows() - 1, {kBlack, kBlue}, 0.0, 0.7, 31, 0.3);
-    stars(c, rng, 0, ph / 2, 30);
+    stars(c, rng, 0, ph / 2, 25);
     c.disc(66, 8, 5, kWhite);
     c.disc(68, 7, 4.5, kBlack);  // a crescent: the night bites the moon
-    int x = 0;
-    while (x < 80) {
-        int w = rng.range(4, 9), top = rng.range(ph / 3, ph - 10);
-        int body = rng.chance(0.3) ? kDarkGrey : kBlack;
-        c.fill_rect(x, top, x + w - 1, ph - 1, body);
-        for (int py = top + 2; py < ph - 2; py += 2)
-            for (int wx = x + 1; wx < x + w - 1; wx += 2)
-                if (rng.chance(0.12)) c.pset(wx, py, rng.chance(0.8) ? kYellow : kLightCyan);
-        if (rng.chance(0.3)) c.vline(x + w / 2, top - 4, top - 1, kGrey), c.pset(x + w / 2, top - 5, kLightRed);
-        x += w + rng.range(0, 1);
+    // Two rows of towers: far ones in blue, near ones in grey, windows lit here and there.
+    for (int band = 0; band < 2; ++band) {
+        int body = band ? kDarkGrey : kBlue;
+        for (int x = band * 3; x < 80;) {
+            int w = rng.range(5, 9), top = ph * rng.range(band ? 45 : 25, band ? 75 : 55) / 100;
+            c.fill_rect(x, top, x + w - 1, ph - 1, body);
+            for (int py = top + 2; py < ph - 2; py += 3)
+                for (int wx = x + 1; wx < x + w - 1; wx += 2)
+                    if (rng.chance(band ? 0.3 : 0.15)) c.pset(wx, py, band ? kYellow : kLightBlue);
+            if (band == 0 && rng.chance(0.3))
+                c.vline(x + w / 2, top - 4, top - 1, kGrey), c.pset(x + w / 2, top - 5, kLightRed);
+            x += w + rng.range(1, 4);
+        }
     }
-    c.hline(0, 79, ph - 1, kDarkGrey);
+    c.hline(0, 79, ph - 1, kBlack);
 }
 
 void draw_opensea(Canvas& c, Rng& rng) {
@@ -97,7 +106,8 @@ void draw_opensea(Canvas& c, Rng& rng) {
     sky(c, 0, horizon - 1, {kBlue, kLightBlue, kLightCyan, kWhite}, 0.0, 0.8, 41, 0.4);
     for (int k = 0; k < 3; ++k) {  // clouds
         double cx = rng.range(5, 75), cy = rng.range(3, horizon - 2) * 2.0;
-        for (int i = 0; i < 6; ++i) c.disc(cx + rng.range(-6, 6), cy + rng.range(-1, 1), rng.range(2, 4), kWhite);
+        for (int i = 0; i < 6; ++i)
+            c.disc(cx + rng.range(-6, 6), cy + rng.range(-1, 1), rng.range(2, 4), kWhite);
     }
     c.disc(16, 6, 4, kYellow);
     for (int py = horizon * 2; py < ph; ++py) {
@@ -111,7 +121,8 @@ void draw_opensea(Canvas& c, Rng& rng) {
         }
     }
     // Sun glitter under the sun, then the boat.
-    for (int i = 0; i < 30; ++i) c.pset(16 + rng.range(-3, 3), rng.range(horizon * 2, ph - 1), kYellow);
+    for (int i = 0; i < 30; ++i)
+        c.pset(16 + rng.range(-3, 3), rng.range(horizon * 2, ph - 1), kYellow);
     int bx = 50, by = horizon * 2 + 10;
     for (int i = 0; i < 12; ++i) c.hline(bx, bx + i * 2 / 3, by - 12 + i, kWhite);
     c.vline(bx - 1, by - 13, by, kBrown);
@@ -137,10 +148,10 @@ void draw_ringworld(Canvas& c, Rng& rng) {
         for (int x = int(cx - r); x <= int(cx + r); ++x) {
             double dx = (x + 0.5 - cx) / r, dy = (py + 0.5 - cy) / r;
             if (dx * dx + dy * dy > 1) continue;
-            double light = 0.5 - 0.6 * dx - 0.3 * dy + 0.4 * std::sqrt(1 - dx * dx - dy * dy);
-            double band = std::sin(dy * 9 + 2 * noise2(51, x * 0.2, py * 0.3));
+            double light = 0.05 - 0.45 * dx - 0.35 * dy + 0.5 * std::sqrt(1 - dx * dx - dy * dy);
+            double band = std::sin(dy * 11 + 1.5 * noise2(51, x * 0.2, py * 0.3));
             static const Ramp dark = {kBlack, kRed, kBrown, kLightRed, kYellow};
-            int col = ramp_color(std::clamp(light + band * 0.12, 0.0, 1.0), dark);
+            int col = ramp_color(std::clamp(light + band * 0.1, 0.0, 1.0), dark);
             c.pset(x, py, col);
         }
     ring(true);
@@ -151,19 +162,23 @@ void draw_ringworld(Canvas& c, Rng& rng) {
 void draw_hlantern(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
     stars(c, rng, 0, ph - 1, 12);
-    // The lantern on the left, glowing.
-    int lx = 12, ly = ph / 2 - 12;
-    for (int rr = 12; rr > 0; rr -= 3) c.disc(lx, ly + 12, rr, rr > 9 ? kRed : rr > 6 ? kBrown : kYellow);
-    c.fill_rect(lx - 4, ly + 5, lx + 4, ly + 19, kBlack);
-    c.fill_rect(lx - 3, ly + 6, lx + 3, ly + 18, kYellow);
-    c.disc(lx, ly + 12, 2, kWhite);
-    for (int py = ly + 5; py <= ly + 19; py += 7) c.hline(lx - 5, lx + 5, py, kDarkGrey);
-    c.vline(lx, ly + 1, ly + 4, kDarkGrey);
-    c.hline(lx - 2, lx + 2, ly + 1, kDarkGrey);
-    Paint fire = vertical({kWhite, kYellow, kLightRed, kRed}, 6, 19);
-    draw_text_shadow(c, 26, 6, "HOLLOW", 2, fire, kRed);
-    draw_text_shadow(c, 26, 24, "LANTERN", 2, vertical({kWhite, kYellow, kBrown}, 24, 37), kRed);
-    for (int x = 0; x < 80; ++x) c.pset(x, ph - 3, kBrown);
+    Paint fire = vertical({kWhite, kYellow, kLightRed, kRed}, 4, 17);
+    int w = text_width("HOLLOW", 2);
+    draw_text_shadow(c, (80 - w) / 2, 2, "HOLLOW", 2, fire, kRed);
+    int w2 = text_width("LANTERN", 2, 0);
+    draw_text_shadow(c, (80 - w2) / 2, 18, "LANTERN", 2,
+                     vertical({kWhite, kYellow, kBrown}, 18, 31), kRed, 0);
+    // Two lanterns hang from the rule below the name, glowing.
+    int rule = std::max(34, ph - 14);
+    for (int x = 0; x < 80; ++x) c.pset(x, rule, kBrown);
+    for (int lx : {14, 65}) {
+        c.disc(lx, rule + 8, 6, kRed);
+        c.disc(lx, rule + 8, 4, kBrown);
+        c.vline(lx, rule + 1, rule + 3, kDarkGrey);
+        c.fill_rect(lx - 2, rule + 4, lx + 2, rule + 11, kYellow);
+        c.hline(lx - 3, lx + 3, rule + 4, kDarkGrey), c.hline(lx - 3, lx + 3, rule + 12, kDarkGrey);
+        c.pset(lx, rule + 8, kWhite);
+    }
 }
 
 void draw_stillake(Canvas& c, Rng&) {
@@ -172,21 +187,28 @@ void draw_stillake(Canvas& c, Rng&) {
     sky(c, 0, shore / 2, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 61);
     auto peak = [](int, int, double d) { return d < 3 ? kWhite : d < 6 ? kGrey : kDarkGrey; };
     ridge(c, 62, shore - 2, shore * 0.6, 0.045, shore, peak, 5);
-    ridge(c, 63, shore - 1, 5, 0.2, shore, [](int, int, double) { return kGreen; }, 3);
+    ridge(
+        c, 63, shore - 1, 5, 0.2, shore, [](int, int, double) { return kGreen; }, 3);
     // The lake mirrors what stands above it, darker and broken by ripples.
     for (int py = shore + 1; py < ph; ++py)
         for (int x = 0; x < 80; ++x) {
             int src = c.pget(x, 2 * shore - py);
-            int col = src == kWhite ? kGrey : src == kGrey ? kDarkGrey : src == kLightCyan ? kCyan
-                      : src == kLightBlue ? kBlue : src == kGreen ? kBlack : src == kDarkGrey ? kBlue : kBlue;
+            int col = src == kWhite       ? kGrey
+                      : src == kGrey      ? kDarkGrey
+                      : src == kLightCyan ? kCyan
+                      : src == kLightBlue ? kBlue
+                      : src == kGreen     ? kBlack
+                      : src == kDarkGrey  ? kBlue
+                                          : kBlue;
             if (noise2(64, x * 0.3, py * 0.9) > 0.78) col = kLightBlue;
             c.pset(x, py, col);
         }
 }
 
 void draw_mandel(Canvas& c, Rng&) {
-    mandelbrot(c, 0, c.pixel_rows() - 1, -0.65, 0.0, 3.1,
-               {kBlue, kBlue, kLightBlue, kCyan, kLightCyan, kWhite, kYellow, kBrown, kRed, kMagenta}, 60);
+    mandelbrot(
+        c, 0, c.pixel_rows() - 1, -0.65, 0.0, 3.1,
+        {kBlue, kBlue, kLightBlue, kCyan, kLightCyan, kWhite, kYellow, kBrown, kRed, kMagenta}, 60);
 }
 
 void draw_ninefold(Canvas& c, Rng&) {
@@ -197,8 +219,10 @@ void draw_ninefold(Canvas& c, Rng&) {
         c.line(x0, ph - 1, x0 + 6, 0, kDarkGrey);
     }
     int w = text_width("NINE", 2);
-    draw_text_shadow(c, (80 - w) / 2, 4, "NINE", 2, vertical({kWhite, kLightGreen, kGreen}, 4, 17), kBlack);
-    draw_text_shadow(c, (80 - w) / 2, 21, "FOLD", 2, vertical({kLightGreen, kGreen, kCyan}, 21, 34), kBlack);
+    draw_text_shadow(c, (80 - w) / 2, 4, "NINE", 2, vertical({kWhite, kLightGreen, kGreen}, 4, 17),
+                     kBlack);
+    draw_text_shadow(c, (80 - w) / 2, 21, "FOLD", 2, vertical({kLightGreen, kGreen, kCyan}, 21, 34),
+                     kBlack);
 }
 
 void draw_dunes(Canvas& c, Rng& rng) {
@@ -210,47 +234,49 @@ void draw_dunes(Canvas& c, Rng& rng) {
     // Pyramids far away, then the dunes in moonlight: lit face left, shade right.
     for (int p = 0; p < 2; ++p) {
         int px0 = 14 + p * 14, top = ph / 2 - 8 + p * 3;
-        for (int i = 0; i < 14 - p * 3; ++i) c.hline(px0 - i, px0, top + i, kBrown), c.hline(px0 + 1, px0 + i, top + i, kDarkGrey);
+        for (int i = 0; i < 14 - p * 3; ++i)
+            c.hline(px0 - i, px0, top + i, kBrown), c.hline(px0 + 1, px0 + i, top + i, kDarkGrey);
     }
     ridge(c, 92, ph * 0.62, 6, 0.05, ph - 1, [](int x, int, double d) {
         return d < 1.5 ? kYellow : (std::sin(x * 0.1) > 0 ? kBrown : kDarkGrey);
     });
-    ridge(c, 93, ph * 0.8, 5, 0.06, ph - 1, [](int, int, double d) {
-        return d < 1.5 ? kYellow : kBrown;
-    });
+    ridge(c, 93, ph * 0.8, 5, 0.06, ph - 1,
+          [](int, int, double d) { return d < 1.5 ? kYellow : kBrown; });
 }
 
 void draw_julia(Canvas& c, Rng&) {
     int ph = c.pixel_rows();
-    static const Ramp r = {kBlack, kBlue, kBlue, kLightBlue, kCyan, kLightCyan, kWhite, kLightMagenta, kMagenta};
+    static const Ramp r = {kBlack,     kBlue,  kBlue,         kLightBlue, kCyan,
+                           kLightCyan, kWhite, kLightMagenta, kMagenta};
     const std::complex<double> k(-0.8, 0.156);
-    double scale = 3.0 / 80;
+    double scale = 3.2 / 80;
     for (int py = 0; py < ph; ++py)
         for (int x = 0; x < 80; ++x) {
             std::complex<double> z((x - 39.5) * scale, (py - ph / 2.0) * scale);
             int n = 0;
             while (n < 80 && std::norm(z) < 4.0) z = z * z + k, ++n;
-            c.pset(x, py, n == 80 ? kWhite : r[std::size_t(n % int(r.size()))]);
+            c.pset(x, py, n == 80 ? kBlack : r[std::size_t(std::min(n / 3, int(r.size()) - 1))]);
         }
 }
 
 void draw_fire(Canvas& c, Rng& rng) {
-    int ph = c.pixel_rows(), h = c.rows();
+    int ph = c.pixel_rows();
+    // The old demo fire: a random hot bottom row, each pixel the cooled mean of those below it.
     std::vector<double> heat(std::size_t(80 * (ph + 2)), 0.0);
     auto at = [&](int x, int py) -> double& { return heat[std::size_t(py * 80 + (x + 80) % 80)]; };
-    for (int step = 0; step < ph * 3; ++step) {
-        for (int x = 0; x < 80; ++x) at(x, ph + 1) = rng.chance(0.6) ? 1.0 : 0.2;
-        for (int py = 0; py <= ph; ++py)
+    const double cool = 0.9 / ph;
+    for (int step = 0; step < ph * 2; ++step) {
+        for (int x = 0; x < 80; ++x) at(x, ph + 1) = at(x, ph) = rng.chance(0.55) ? 1.0 : 0.0;
+        for (int py = 0; py < ph; ++py)
             for (int x = 0; x < 80; ++x)
-                at(x, py) = (at(x - 1, py + 1) + at(x, py + 1) + at(x + 1, py + 1) + at(x, py + 2 > ph + 1 ? ph + 1 : py + 2)) / 4.0 *
-                            (1.0 - 0.9 / ph);
+                at(x, py) = std::max(
+                    0.0,
+                    (at(x - 1, py + 1) + at(x, py + 1) + at(x + 1, py + 1) + at(x, py + 2)) / 4.0 -
+                        cool * (0.5 + hash01(112, x, py + step)));
     }
-    static const Ramp r = {kBlack, kRed, kLightRed, kYellow, kWhite};
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < 80; ++x) {
-            double t = std::pow(std::clamp((at(x, 2 * y) + at(x, 2 * y + 1)) / 2.0 * 1.35, 0.0, 1.0), 1.3);
-            ramp_cell(c, x, y, t, r, (hash01(111, x, y) - 0.5) * 0.8);
-        }
+    static const Ramp r = {kBlack, kRed, kRed, kLightRed, kYellow, kYellow, kWhite};
+    for (int py = 0; py < ph; ++py)
+        for (int x = 0; x < 80; ++x) c.pset(x, py, ramp_color(std::pow(at(x, py), 0.8), r));
 }
 
 void draw_tunnel(Canvas& c, Rng&) {
@@ -279,20 +305,24 @@ void draw_cinder(Canvas& c, Rng& rng) {
         for (int py = ph - 4; py < ph; ++py) c.pset(x, py, py < ph - 2 ? kRed : kBrown);
     Paint ember = vertical({kYellow, kLightRed, kRed, kRed}, 0, 14);
     int w = text_width("CINDER", 2);
-    draw_text_shadow(c, (80 - w) / 2, 4, "CINDER", 2, [&](int x, int py) { return ember(x, py - 4); }, kDarkGrey);
+    draw_text_shadow(
+        c, (80 - w) / 2, 4, "CINDER", 2, [&](int x, int py) { return ember(x, py - 4); },
+        kDarkGrey);
     int w2 = text_width("GUILD", 2);
-    draw_text_shadow(c, (80 - w2) / 2, 22, "GUILD", 2, [&](int x, int py) { return ember(x, py - 22); }, kDarkGrey);
+    draw_text_shadow(
+        c, (80 - w2) / 2, 22, "GUILD", 2, [&](int x, int py) { return ember(x, py - 22); },
+        kDarkGrey);
     for (int i = 0; i < 12; ++i) c.pset(rng.range(0, 79), rng.range(0, ph / 2), kYellow);
 }
 
 void draw_pinemist(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
     sky(c, 0, c.rows() - 1, {kDarkGrey, kGrey, kWhite}, 0.4, 1.0, 141, 1.2);
-    const int layers[3][2] = {{kGrey, 30}, {kDarkGrey, 40}, {kBlack, 52}};
+    const int layers[3][2] = {{kGrey, 27}, {kDarkGrey, 38}, {kBlack, 50}};
     for (int l = 0; l < 3; ++l) {
         int col = layers[l][0], base = ph * layers[l][1] / 60;
         for (int x = rng.range(-3, 2); x < 84; x += rng.range(3, 6)) {
-            int hgt = rng.range(8, 14) + l * 4;
+            int hgt = rng.range(10, 16) + l * 5;
             pine(c, x, base - hgt, hgt, col, col);
         }
         c.fill_rect(0, base, 79, ph - 1, col == kBlack ? kBlack : col);
@@ -300,7 +330,8 @@ void draw_pinemist(Canvas& c, Rng& rng) {
         if (l < 2)
             for (int py = base - 2; py < ph; ++py)
                 for (int x = 0; x < 80; ++x)
-                    if (noise2(142 + std::uint32_t(l), x * 0.15, py * 0.3) > 0.62) c.pset(x, py, kGrey);
+                    if (noise2(142 + std::uint32_t(l), x * 0.15, py * 0.3) > 0.62)
+                        c.pset(x, py, kGrey);
     }
 }
 
@@ -309,7 +340,8 @@ void draw_beacon(Canvas& c, Rng& rng) {
     stars(c, rng, 0, ph / 2, 30);
     int sea = ph * 7 / 10;
     for (int py = sea; py < ph; ++py)
-        for (int x = 0; x < 80; ++x) c.pset(x, py, noise2(151, x * 0.3, py * 0.7) > 0.7 ? kBlue : kBlack);
+        for (int x = 0; x < 80; ++x)
+            c.pset(x, py, noise2(151, x * 0.3, py * 0.7) > 0.7 ? kBlue : kBlack);
     // The beam sweeps to the right as a fan of shades.
     int tx = 20, ty = sea - 26;
     for (int y = 0; y < c.rows(); ++y)
@@ -326,8 +358,10 @@ void draw_beacon(Canvas& c, Rng& rng) {
     }
     c.fill_rect(tx - 3, ty - 4, tx + 3, ty - 1, kYellow);
     c.hline(tx - 4, tx + 4, ty - 5, kDarkGrey);
-    ridge(c, 152, sea + 2, 4, 0.3, sea + 6, [](int, int, double) { return kDarkGrey; }, 2);
-    for (int x = 0; x < 80; ++x) if (x > 24 && x < 70 && (x % 5) == 0) c.pset(x, sea + 8, kYellow);
+    ridge(
+        c, 152, sea + 2, 4, 0.3, sea + 6, [](int, int, double) { return kDarkGrey; }, 2);
+    for (int x = 0; x < 80; ++x)
+        if (x > 24 && x < 70 && (x % 5) == 0) c.pset(x, sea + 8, kYellow);
 }
 
 void draw_aurora(Canvas& c, Rng& rng) {
@@ -346,9 +380,10 @@ void draw_aurora(Canvas& c, Rng& rng) {
             c.mix(x, y, kBlack, glow > 0.6 ? kLightGreen : kGreen, level);
             if (glow > 0.75 && fall < 0.25) c.mix(x, y, kGreen, kLightCyan, 2);
         }
-    ridge(c, 164, snow * 2, 5, 0.06, ph - 1, [&](int x, int py, double d) {
+    ridge(c, 164, snow * 2, 5, 0.06, ph - 1, [&](int x, int, double d) {
         if (d < 1) return kWhite;
-        return noise2(165, x * 0.2, py * 0.3) > 0.55 ? kLightBlue : (py % 4 ? kWhite : kGrey);
+        double shade = noise1(165, x * 0.05) + d * 0.02;
+        return shade > 0.62 ? kLightBlue : shade > 0.5 ? kGrey : kWhite;
     });
 }
 
@@ -356,16 +391,15 @@ void draw_parallax(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
     stars(c, rng, 0, ph - 1, 10);
     // Copies drawn back to front, each a step nearer: the name in depth.
-    const int layer[3] = {kBlue, kMagenta, kLightMagenta};
-    int w = text_width("PARALLAX", 2, 0);
-    for (int i = 0; i < 3; ++i)
-        draw_text(c, (80 - w) / 2 + 2 - i, 2 + i, "PARALLAX", 2, [&](int, int) { return layer[i]; }, 0);
+    const int layer[2] = {kBlue, kLightMagenta};
+    int w = text_width("PARALLAX", 1);
+    for (int i = 0; i < 2; ++i)
+        draw_text_stretched(c, (80 - w) / 2 + 2 - 2 * i, 1 + 2 * i, "PARALLAX", 1, 1,
+                            [&](int, int) { return layer[i]; });
     int w2 = text_width("UNION", 2);
-    draw_text_shadow(c, (80 - w2) / 2, 26, "UNION", 2, vertical({kLightCyan, kCyan, kBlue}, 26, 39), kDarkGrey);
-    for (int x = 0; x < 80; ++x) {
-        c.pset(x, 22, kBlue);
-        c.pset(x, ph - 3, kBlue);
-    }
+    draw_text_shadow(c, (80 - w2) / 2, 27, "UNION", 2, vertical({kLightCyan, kCyan, kBlue}, 27, 40),
+                     kDarkGrey);
+    c.hline(0, 79, 25, kMagenta);
 }
 
 void draw_checkers(Canvas& c, Rng&) {

@@ -17,7 +17,9 @@ void centered(Canvas& c, int py, std::string_view s, int scale, const Paint& p, 
 }
 
 Paint vgrad(const Ramp& r, int py0, int py1) {
-    return [r, py0, py1](int, int py) { return ramp_color(double(py - py0) / double(std::max(1, py1 - py0)), r); };
+    return [r, py0, py1](int, int py) {
+        return ramp_color(double(py - py0) / double(std::max(1, py1 - py0)), r);
+    };
 }
 
 }  // namespace
@@ -28,13 +30,15 @@ void draw_skyline(Canvas& c, Rng& rng) {
     stars(c, rng, 0, ph / 3, 160);
     c.disc(20, 30, 9, kWhite), c.disc(17, 27, 2, kGrey), c.disc(23, 33, 1.5, kGrey);
     // Three bands of buildings: far and dark, middle, near and tall, down to the street.
-    const int bands[3][4] = {{35, 55, kBlue, kLightBlue}, {50, 75, kDarkGrey, kYellow}, {65, 95, kBlack, kYellow}};
+    const int bands[3][4] = {
+        {35, 55, kBlue, kLightBlue}, {50, 75, kDarkGrey, kYellow}, {65, 95, kBlack, kYellow}};
     for (const auto& b : bands) {
         for (int x = 0; x < 80;) {
             int w = rng.range(5, 10);
             int top = ph * rng.range(b[0], b[1]) / 100;
             building(c, rng, x, w, top, ph - 6, b[2], b[3]);
-            if (rng.chance(0.3)) c.vline(x + w / 2, top - 6, top - 1, kGrey), c.pset(x + w / 2, top - 7, kLightRed);
+            if (rng.chance(0.3))
+                c.vline(x + w / 2, top - 6, top - 1, kGrey), c.pset(x + w / 2, top - 7, kLightRed);
             x += w + rng.range(0, 2);
         }
     }
@@ -62,7 +66,8 @@ void draw_descent(Canvas& c, Rng& rng) {
     }
     for (int i = 0; i < 28; ++i) {
         int fx = rng.range(4, 70), fy = rng.range(surface + 20, ph - 40);
-        int col = fy < ph / 2 ? (rng.chance(0.5) ? kYellow : kLightRed) : (rng.chance(0.5) ? kLightMagenta : kLightGreen);
+        int col = fy < ph / 2 ? (rng.chance(0.5) ? kYellow : kLightRed)
+                              : (rng.chance(0.5) ? kLightMagenta : kLightGreen);
         bool left = rng.chance(0.5);
         c.fill_rect(fx, fy, fx + 5, fy + 2, col);
         c.pset(left ? fx + 6 : fx - 1, fy + 1, col);
@@ -73,14 +78,16 @@ void draw_descent(Canvas& c, Rng& rng) {
     for (int j = 0; j < 4; ++j) {  // jellyfish in the dark
         int jx = rng.range(8, 70), jy = ph * 6 / 10 + rng.range(0, ph / 5);
         c.disc(jx, jy, 4, kLightMagenta);
-        for (int k = -3; k <= 3; k += 2) c.vline(jx + k, jy + 2, jy + 9 + rng.range(0, 4), kMagenta);
+        for (int k = -3; k <= 3; k += 2)
+            c.vline(jx + k, jy + 2, jy + 9 + rng.range(0, 4), kMagenta);
     }
     ridge(c, 213, ph - 12, 8, 0.06, ph - 1, [](int x, int py, double d) {
         return d < 1 ? kBrown : (noise2(214, x * 0.3, py * 0.3) > 0.6 ? kDarkGrey : kBrown);
     });
     for (int k = 0; k < 12; ++k) {  // kelp
         int kx = rng.range(0, 79), len = rng.range(10, 30);
-        for (int i = 0; i < len; ++i) c.pset(kx + int(2 * std::sin(i * 0.5 + k)), ph - 14 - i, i % 3 ? kGreen : kLightGreen);
+        for (int i = 0; i < len; ++i)
+            c.pset(kx + int(2 * std::sin(i * 0.5 + k)), ph - 14 - i, i % 3 ? kGreen : kLightGreen);
     }
 }
 
@@ -105,8 +112,10 @@ void draw_spire(Canvas& c, Rng& rng) {
             for (int x = 40 - half + 2; x < 40 + half - 1; x += 3)
                 c.pset(x, py, (x + stage) % 2 ? kYellow : kBrown);
     }
-    for (int i = 0; i < 10; ++i) c.disc(rng.range(0, 79), rng.range(ph / 4, ph * 3 / 4), rng.range(3, 6), kDarkGrey);
-    ridge(c, 222, ph - 8, 4, 0.1, ph - 1, [](int, int, double d) { return d < 1 ? kGreen : kBlack; });
+    for (int i = 0; i < 10; ++i)
+        c.disc(rng.range(0, 79), rng.range(ph / 4, ph * 3 / 4), rng.range(3, 6), kDarkGrey);
+    ridge(c, 222, ph - 8, 4, 0.1, ph - 1,
+          [](int, int, double d) { return d < 1 ? kGreen : kBlack; });
     c.fill_rect(37, ph - 12, 43, ph - 9, kBrown);
 }
 
@@ -117,11 +126,16 @@ void draw_deepspace(Canvas& c, Rng& rng) {
         for (int x = 0; x < 80; ++x) {
             double n = fbm(231, x * 0.05, y * 0.08);
             double m = fbm(232, x * 0.04 + 10, y * 0.05);
-            if (n > 0.58) c.mix(x, y, kBlack, y < h / 2 ? kMagenta : kBlue, int((n - 0.58) * 20) + 1);
-            else if (m > 0.62) c.mix(x, y, kBlack, kRed, int((m - 0.62) * 20) + 1);
+            if (n > 0.58)
+                c.mix(x, y, kBlack, y < h / 2 ? kMagenta : kBlue, int((n - 0.58) * 20) + 1);
+            else if (m > 0.62)
+                c.mix(x, y, kBlack, kRed, int((m - 0.62) * 20) + 1);
         }
     stars(c, rng, 0, ph - 1, ph * 2);
-    struct P { double x, y, r; Ramp ramp; };
+    struct P {
+        double x, y, r;
+        Ramp ramp;
+    };
     const P planets[] = {{60, ph * 0.08, 12, {kBlack, kBlue, kLightBlue, kLightCyan}},
                          {18, ph * 0.3, 8, {kBlack, kRed, kLightRed, kYellow}},
                          {55, ph * 0.52, 16, {kBlack, kGreen, kLightGreen, kWhite}},
@@ -133,7 +147,10 @@ void draw_deepspace(Canvas& c, Rng& rng) {
                 double dx = (x + 0.5 - p.x) / p.r, dy = (py + 0.5 - p.y) / p.r;
                 if (dx * dx + dy * dy > 1) continue;
                 double light = -0.6 * dx - 0.4 * dy + 0.5 * std::sqrt(1 - dx * dx - dy * dy);
-                c.pset(x, py, ramp_color(std::clamp(light + 0.2 * noise2(233, x * 0.3, py * 0.3), 0.0, 1.0), p.ramp));
+                c.pset(
+                    x, py,
+                    ramp_color(std::clamp(light + 0.2 * noise2(233, x * 0.3, py * 0.3), 0.0, 1.0),
+                               p.ramp));
             }
     for (int i = 0; i < 90; ++i) {  // the belt
         double t = rng.uniform();
@@ -141,11 +158,16 @@ void draw_deepspace(Canvas& c, Rng& rng) {
         c.disc(bx, by, rng.range(1, 2), rng.chance(0.5) ? kBrown : kDarkGrey);
     }
     double cx = 70, cy = ph * 0.4;
-    for (int i = 0; i < 40; ++i) c.disc(cx - i * 1.2, cy - i * 0.5, std::max(0.6, 2.2 - i * 0.05), i < 3 ? kWhite : i < 15 ? kLightCyan : kCyan);
+    for (int i = 0; i < 40; ++i)
+        c.disc(cx - i * 1.2, cy - i * 0.5, std::max(0.6, 2.2 - i * 0.05),
+               i < 3    ? kWhite
+               : i < 15 ? kLightCyan
+                        : kCyan);
     // A small ship heading down the picture.
     int sx = 35, sy = ph / 5;
     for (int i = 0; i < 8; ++i) c.hline(sx - i / 2, sx + i / 2, sy + i, kGrey);
-    c.pset(sx, sy + 3, kLightCyan), c.hline(sx - 2, sx + 2, sy + 8, kLightRed), c.pset(sx, sy + 9, kYellow);
+    c.pset(sx, sy + 3, kLightCyan), c.hline(sx - 2, sx + 2, sy + 8, kLightRed),
+        c.pset(sx, sy + 9, kYellow);
 }
 
 void draw_falls(Canvas& c, Rng& rng) {
@@ -154,7 +176,8 @@ void draw_falls(Canvas& c, Rng& rng) {
     int cliff = ph / 5;
     // Rock walls left and right, the fall between them, the pool at the foot.
     for (int py = cliff; py < ph; ++py) {
-        int left = 26 + int(6 * noise1(242, py * 0.05)), right = 54 - int(6 * noise1(243, py * 0.05));
+        int left = 26 + int(6 * noise1(242, py * 0.05)),
+            right = 54 - int(6 * noise1(243, py * 0.05));
         for (int x = 0; x < 80; ++x) {
             int col;
             if (x < left || x > right) {
@@ -169,8 +192,10 @@ void draw_falls(Canvas& c, Rng& rng) {
         }
     }
     for (int x = 0; x < 80; ++x)
-        for (int py = ph - 18; py < ph; ++py) c.pset(x, py, noise2(246, x * 0.3, py) > 0.6 ? kLightBlue : kBlue);
-    for (int i = 0; i < 120; ++i) c.pset(rng.range(20, 60), rng.range(ph - 24, ph - 16), kWhite);  // spray
+        for (int py = ph - 18; py < ph; ++py)
+            c.pset(x, py, noise2(246, x * 0.3, py) > 0.6 ? kLightBlue : kBlue);
+    for (int i = 0; i < 120; ++i)
+        c.pset(rng.range(20, 60), rng.range(ph - 24, ph - 16), kWhite);  // spray
     for (int t = 0; t < 6; ++t) pine(c, rng.range(0, 18), cliff - 12, 12, kGreen);
     for (int t = 0; t < 6; ++t) pine(c, rng.range(62, 79), cliff - 12, 12, kGreen);
 }
@@ -211,7 +236,8 @@ void draw_oldoak(Canvas& c, Rng& rng) {
             y += 1;
         }
     }
-    for (int i = 0; i < 25; ++i) c.disc(rng.range(0, 79), rng.range(ground + 10, ph - 4), rng.range(1, 3), kGrey);
+    for (int i = 0; i < 25; ++i)
+        c.disc(rng.range(0, 79), rng.range(ground + 10, ph - 4), rng.range(1, 3), kGrey);
     (void)h;
 }
 
@@ -228,24 +254,32 @@ void draw_summit(Canvas& c, Rng& rng) {
             double n = noise2(263, x * 0.2, py * 0.1);
             bool lit = x < 40 - 4 * std::sin(py * 0.03);
             int col;
-            if (t < 0.3) col = n > 0.35 - t ? (lit ? kWhite : kGrey) : kDarkGrey;
-            else if (t < 0.55) col = n > 0.55 ? kGrey : (lit ? kDarkGrey : kBrown);
-            else if (t < 0.9) col = n > 0.45 ? kGreen : (n > 0.3 ? kLightGreen : kBrown);
-            else col = kGreen;
+            if (t < 0.3)
+                col = n > 0.35 - t ? (lit ? kWhite : kGrey) : kDarkGrey;
+            else if (t < 0.55)
+                col = n > 0.55 ? kGrey : (lit ? kDarkGrey : kBrown);
+            else if (t < 0.9)
+                col = n > 0.45 ? kGreen : (n > 0.3 ? kLightGreen : kBrown);
+            else
+                col = kGreen;
             c.pset(x, py, col);
         }
     }
     for (int k = 0; k < 5; ++k) {  // clouds drifting across the flanks
         double cy = ph * (0.2 + 0.15 * k);
-        for (int i = 0; i < 8; ++i) c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+        for (int i = 0; i < 8; ++i)
+            c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
     }
     // The valley: a river, a village.
-    for (int py = ph * 9 / 10; py < ph; ++py) c.hline(36 + int(6 * std::sin(py * 0.2)), 42 + int(6 * std::sin(py * 0.2)), py, kLightBlue);
+    for (int py = ph * 9 / 10; py < ph; ++py)
+        c.hline(36 + int(6 * std::sin(py * 0.2)), 42 + int(6 * std::sin(py * 0.2)), py, kLightBlue);
     for (int i = 0; i < 6; ++i) {
         int hx = rng.range(8, 28) + (i % 2) * 40, hy = ph - rng.range(6, 16);
-        c.fill_rect(hx, hy, hx + 3, hy + 2, kWhite), c.hline(hx - 1, hx + 4, hy - 1, kRed), c.pset(hx + 1, hy + 1, kYellow);
+        c.fill_rect(hx, hy, hx + 3, hy + 2, kWhite), c.hline(hx - 1, hx + 4, hy - 1, kRed),
+            c.pset(hx + 1, hy + 1, kYellow);
     }
-    for (int t = 0; t < 30; ++t) pine(c, rng.range(0, 79), ph * 7 / 10 + rng.range(0, ph / 6), 6, kGreen, kBrown);
+    for (int t = 0; t < 30; ++t)
+        pine(c, rng.range(0, 79), ph * 7 / 10 + rng.range(0, ph / 6), 6, kGreen, kBrown);
 }
 
 void draw_cavern(Canvas& c, Rng& rng) {
@@ -281,7 +315,8 @@ void draw_cavern(Canvas& c, Rng& rng) {
     }
     for (int py = ph - 14; py < ph; ++py)  // the underground lake
         for (int x = 0; x < 80; ++x)
-            if (c.pget(x, py) == kBlack) c.pset(x, py, noise2(275, x * 0.3, py) > 0.6 ? kLightCyan : kCyan);
+            if (c.pget(x, py) == kBlack)
+                c.pset(x, py, noise2(275, x * 0.3, py) > 0.6 ? kLightCyan : kCyan);
     (void)h;
 }
 
@@ -296,23 +331,29 @@ void draw_launch(Canvas& c, Rng& rng) {
     c.vline(rx + 2, ry + 8, ry + 32, kGrey);
     c.hline(rx - 3, rx + 3, ry + 14, kRed), c.hline(rx - 3, rx + 3, ry + 15, kRed);
     c.pset(rx - 1, ry + 10, kLightBlue), c.pset(rx, ry + 10, kLightBlue);
-    for (int i = 0; i < 6; ++i) c.hline(rx - 4 - i / 2, rx - 4, ry + 26 + i, kRed), c.hline(rx + 4, rx + 4 + i / 2, ry + 26 + i, kRed);
+    for (int i = 0; i < 6; ++i)
+        c.hline(rx - 4 - i / 2, rx - 4, ry + 26 + i, kRed),
+            c.hline(rx + 4, rx + 4 + i / 2, ry + 26 + i, kRed);
     for (int py = ry + 33; py < ph - 10; ++py) {
         double t = double(py - ry - 33) / (ph - ry - 43);
         int half = 2 + int(t * 20);
         for (int x = rx - half; x <= rx + half; ++x) {
             double n = noise2(282, x * 0.3, py * 0.15);
             int col;
-            if (t < 0.05) col = n > 0.4 ? kYellow : kWhite;
-            else if (t < 0.12) col = n > 0.5 ? kLightRed : kYellow;
-            else col = n > 0.55 ? kWhite : n > 0.3 ? kGrey : kDarkGrey;
+            if (t < 0.05)
+                col = n > 0.4 ? kYellow : kWhite;
+            else if (t < 0.12)
+                col = n > 0.5 ? kLightRed : kYellow;
+            else
+                col = n > 0.55 ? kWhite : n > 0.3 ? kGrey : kDarkGrey;
             if (std::abs(x - rx) > half - 2 && n < 0.5) continue;
             c.pset(x, py, col);
         }
     }
     for (int k = 0; k < 6; ++k) {  // cloud layers it has passed
         double cy = ph * (0.3 + 0.1 * k);
-        for (int i = 0; i < 10; ++i) c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+        for (int i = 0; i < 10; ++i)
+            c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
     }
     // The pad: tower, gantry and the ground.
     c.fill_rect(0, ph - 10, 79, ph - 1, kDarkGrey);
@@ -326,7 +367,12 @@ void draw_launch(Canvas& c, Rng& rng) {
 void draw_members(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
     stars(c, rng, 0, ph - 1, ph / 2);
-    struct Logo { const char* a; const char* b; Ramp r; int shadow; };
+    struct Logo {
+        const char* a;
+        const char* b;
+        Ramp r;
+        int shadow;
+    };
     const Logo logos[] = {
         {"VORN", "", {kWhite, kYellow, kLightRed, kRed}, kDarkGrey},
         {"HOLLOW", "LANTERN", {kYellow, kBrown, kRed}, kDarkGrey},
@@ -347,8 +393,11 @@ void draw_members(Canvas& c, Rng& rng) {
         if (i == 0) scale = 3;
         centered(c, py, l.a, scale, vgrad(l.r, py, py + 7 * scale), l.shadow);
         int y2 = py + 7 * scale + 4;
-        if (*l.b) centered(c, y2, l.b, scale == 3 ? 2 : std::min(2, scale + (std::string_view(l.b).size() <= 6 ? 1 : 0)),
-                           vgrad(l.r, y2, y2 + 14), l.shadow);
+        if (*l.b)
+            centered(
+                c, y2, l.b,
+                scale == 3 ? 2 : std::min(2, scale + (std::string_view(l.b).size() <= 6 ? 1 : 0)),
+                vgrad(l.r, y2, y2 + 14), l.shadow);
         int sep = (i + 1) * per - 2;
         for (int x = 0; x < 80; ++x) {
             double t = 1.0 - std::abs(x - 39.5) / 40.0;
@@ -362,7 +411,8 @@ void draw_zoom(Canvas& c, Rng&) {
     // Frames of a dive towards a point on the edge of the set, each closer than the last.
     const int frames = 5;
     int per = ph / frames;
-    static const Ramp r = {kBlue, kLightBlue, kCyan, kLightCyan, kWhite, kYellow, kLightRed, kRed, kMagenta, kBlue};
+    static const Ramp r = {kBlue,   kLightBlue, kCyan, kLightCyan, kWhite,
+                           kYellow, kLightRed,  kRed,  kMagenta,   kBlue};
     double width = 3.2;
     for (int f = 0; f < frames; ++f) {
         int py0 = f * per, py1 = py0 + per - 3;

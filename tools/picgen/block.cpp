@@ -40,8 +40,10 @@ std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
         if (rows == spec.max_rows) hi = lo + 1;
         while (hi - lo > 1) {
             int mid = (lo + hi) / 2;
-            if (auto taller = attempt(mid)) lo = mid, found = std::move(taller);
-            else hi = mid;
+            if (auto taller = attempt(mid))
+                lo = mid, found = std::move(taller);
+            else
+                hi = mid;
         }
         std::string broken = check_picture(found->fit.text, slot.lines);
         if (!broken.empty()) {
@@ -52,8 +54,10 @@ std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
     }
     if (why) {
         char buf[300];
-        std::snprintf(buf, sizeof buf, "picture %s (gallery %d, record %d) does not fit its slot at %d to %d rows: %s",
-                      spec.name, spec.gallery, spec.index, spec.min_rows, spec.max_rows, last.c_str());
+        std::snprintf(
+            buf, sizeof buf,
+            "picture %s (gallery %d, record %d) does not fit its slot at %d to %d rows: %s",
+            spec.name, spec.gallery, spec.index, spec.min_rows, spec.max_rows, last.c_str());
         *why = buf;
     }
     return std::nullopt;
@@ -75,15 +79,19 @@ std::optional<std::string> build_block(std::string* why,
         block += "\r\n\r\n";
         if (report) {
             char buf[200];
-            std::snprintf(buf, sizeof buf, "%-9s g%d #%-2d %3d rows %4d lines (%3d natural, %3d filler) width %2d, %5ld of %5ld bytes padding",
+            std::snprintf(buf, sizeof buf,
+                          "%-9s g%d #%-2d %3d rows %4d lines (%3d natural, %3d filler) width %2d, "
+                          "%5ld of %5ld bytes padding",
                           spec.name, spec.gallery, spec.index, r->canvas.rows(), slot.lines,
-                          r->fit.natural_lines, r->fit.filler_lines, r->fit.width, r->fit.padding, slot.bytes);
+                          r->fit.natural_lines, r->fit.filler_lines, r->fit.width, r->fit.padding,
+                          slot.bytes);
             report(buf);
         }
     }
     if (long(block.size()) != vornview::kPictureBlockBytes) {
-        if (why) *why = "the block came to " + std::to_string(block.size()) + " bytes, not " +
-                        std::to_string(vornview::kPictureBlockBytes);
+        if (why)
+            *why = "the block came to " + std::to_string(block.size()) + " bytes, not " +
+                   std::to_string(vornview::kPictureBlockBytes);
         return std::nullopt;
     }
     return block;

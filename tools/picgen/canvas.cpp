@@ -91,13 +91,24 @@ Cell Canvas::cell(int x, int y) const {
 
 int dominant_color(const Cell& c) {
     switch (c.ch) {
-        case ' ': case 0: case 0xFF: return c.bg;
-        case kFullBlock: case kShadeDark: return c.fg;
-        case kShadeMedium: return c.fg > c.bg ? c.fg : c.bg;
-        case kShadeLight: return c.bg;
-        case kUpperHalf: case kLowerHalf: case kLeftHalf: case kRightHalf:
+        case ' ':
+        case 0:
+        case 0xFF:
+            return c.bg;
+        case kFullBlock:
+        case kShadeDark:
             return c.fg;
-        default: return c.bg;
+        case kShadeMedium:
+            return c.fg > c.bg ? c.fg : c.bg;
+        case kShadeLight:
+            return c.bg;
+        case kUpperHalf:
+        case kLowerHalf:
+        case kLeftHalf:
+        case kRightHalf:
+            return c.fg;
+        default:
+            return c.bg;
     }
 }
 

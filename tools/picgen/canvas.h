@@ -9,8 +9,22 @@
 namespace picgen {
 
 enum Color : std::uint8_t {
-    kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kGrey,
-    kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite
+    kBlack,
+    kBlue,
+    kGreen,
+    kCyan,
+    kRed,
+    kMagenta,
+    kBrown,
+    kGrey,
+    kDarkGrey,
+    kLightBlue,
+    kLightGreen,
+    kLightCyan,
+    kLightRed,
+    kLightMagenta,
+    kYellow,
+    kWhite
 };
 
 inline constexpr std::uint8_t kShadeLight = 0xB0, kShadeMedium = 0xB1, kShadeDark = 0xB2;
@@ -25,7 +39,7 @@ struct Cell {
 };
 
 class Canvas {
-public:
+  public:
     static constexpr int kCols = 80;
     explicit Canvas(int rows);
 
@@ -52,7 +66,7 @@ public:
     // colours cannot be shown (the background has 8 colours), so the lower pixel is dimmed.
     Cell cell(int x, int y) const;
 
-private:
+  private:
     struct Slot {
         bool pixels = true;
         std::uint8_t top = kBlack, bottom = kBlack;

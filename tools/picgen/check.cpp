@@ -42,16 +42,24 @@ bool allowed(std::string_view params, char final) {
             for (std::string_view p : split(params))
                 if (!(p == "0" || p == "1" || number(p, 30, 37) || number(p, 40, 47))) return false;
             return true;
-        case 'C': case 'D': return number(params, 1, 255);
-        case 'A': return params.empty();
+        case 'C':
+        case 'D':
+            return number(params, 1, 255);
+        case 'A':
+            return params.empty();
         case 'H': {
             auto p = split(params);
             return p.size() == 2 && number(p[0], 1, 50) && number(p[1], 1, 80);
         }
-        case 's': case 'u': return params.empty();
-        case 'J': return params == "2";
-        case 'h': return params == "?7";
-        default: return false;
+        case 's':
+        case 'u':
+            return params.empty();
+        case 'J':
+            return params == "2";
+        case 'h':
+            return params == "?7";
+        default:
+            return false;
     }
 }
 
@@ -68,18 +76,24 @@ std::string check_picture(std::string_view pic, int lines) {
         if (c == 0x1A) return at(line, "holds a Ctrl-Z, which ends a text stream");
         if (c == '\n') return at(line, "holds a line feed without its carriage return");
         if (c == '\r') {
-            if (i + 1 >= pic.size() || pic[i + 1] != '\n') return at(line, "holds a lone carriage return");
-            if (i - line_start > std::size_t(kMaxLineBytes)) return at(line, "is longer than 78 bytes");
+            if (i + 1 >= pic.size() || pic[i + 1] != '\n')
+                return at(line, "holds a lone carriage return");
+            if (i - line_start > std::size_t(kMaxLineBytes))
+                return at(line, "is longer than 78 bytes");
             ++i;
             ++line;
             line_start = i + 1;
             continue;
         }
         if (c == 0x1B) {
-            if (i + 1 >= pic.size() || pic[i + 1] != '[') return at(line, "holds an ESC not followed by [");
+            if (i + 1 >= pic.size() || pic[i + 1] != '[')
+                return at(line, "holds an ESC not followed by [");
             std::size_t j = i + 2;
-            while (j < pic.size() && ((pic[j] >= '0' && pic[j] <= '9') || pic[j] == ';' || pic[j] == '?')) ++j;
-            if (j >= pic.size() || pic[j] == '\r') return at(line, "ends inside an escape sequence");
+            while (j < pic.size() &&
+                   ((pic[j] >= '0' && pic[j] <= '9') || pic[j] == ';' || pic[j] == '?'))
+                ++j;
+            if (j >= pic.size() || pic[j] == '\r')
+                return at(line, "ends inside an escape sequence");
             if (!allowed(pic.substr(i + 2, j - i - 2), pic[j]))
                 return at(line, ("uses a sequence outside the pictures' set: ESC[" +
                                  std::string(pic.substr(i + 2, j - i - 1)))

@@ -13,7 +13,8 @@ struct Case {
 };
 
 TEST(CheckPicture, CatchesWhatTheViewerCannotPlay) {
-    const std::string ok = " \x1b[0m\x1b[2J\x1b[1;34;40mAB\x1b[5C\x1b[255D\x1b[A\x1b[s\x1b[u\x1b[3;5H\x1b[?7h\r\n";
+    const std::string ok =
+        " \x1b[0m\x1b[2J\x1b[1;34;40mAB\x1b[5C\x1b[255D\x1b[A\x1b[s\x1b[u\x1b[3;5H\x1b[?7h\r\n";
     const Case cases[] = {
         {"every allowed sequence", ok, 1, nullptr},
         {"wrong line count", ok, 2, "lines"},
@@ -34,8 +35,10 @@ TEST(CheckPicture, CatchesWhatTheViewerCannotPlay) {
     };
     for (const Case& c : cases) {
         std::string msg = check_picture(c.picture, c.lines);
-        if (!c.complaint) EXPECT_EQ(msg, "") << c.what;
-        else EXPECT_NE(msg.find(c.complaint), std::string::npos) << c.what << ": " << msg;
+        if (!c.complaint)
+            EXPECT_EQ(msg, "") << c.what;
+        else
+            EXPECT_NE(msg.find(c.complaint), std::string::npos) << c.what << ": " << msg;
     }
 }
 

@@ -64,9 +64,12 @@ struct Option {
 // The ways of writing a cell that look the same on screen.
 int options(const Cell& c, Option out[2], bool* black) {
     int solid = -1;
-    if (c.ch == ' ' || c.ch == 0 || c.ch == 0xFF) solid = c.bg;
-    else if (c.ch == kFullBlock) solid = c.fg;
-    else if (c.fg == c.bg) solid = c.bg;
+    if (c.ch == ' ' || c.ch == 0 || c.ch == 0xFF)
+        solid = c.bg;
+    else if (c.ch == kFullBlock)
+        solid = c.fg;
+    else if (c.fg == c.bg)
+        solid = c.bg;
     *black = solid == kBlack;
     if (solid >= 0) {
         int n = 0;
@@ -81,11 +84,16 @@ int options(const Cell& c, Option out[2], bool* black) {
         return 2;
     };
     switch (c.ch) {
-        case kUpperHalf: return swapped(kLowerHalf);
-        case kLowerHalf: return swapped(kUpperHalf);
-        case kLeftHalf: return swapped(kRightHalf);
-        case kRightHalf: return swapped(kLeftHalf);
-        default: return 1;
+        case kUpperHalf:
+            return swapped(kLowerHalf);
+        case kLowerHalf:
+            return swapped(kUpperHalf);
+        case kLeftHalf:
+            return swapped(kRightHalf);
+        case kRightHalf:
+            return swapped(kLeftHalf);
+        default:
+            return 1;
     }
 }
 
@@ -130,7 +138,8 @@ std::vector<Token> encode_row(const Canvas& cv, int y, Attr cur, bool final_row,
         for (int i = 0; i < nopt[x]; ++i) {
             Attr after;
             std::string s = sgr_to(cur, opt[x][i].fg, opt[x][i].bg, &after);
-            if (i == 0 || s.size() < best.size()) best = s, best_after = after, best_ch = opt[x][i].ch;
+            if (i == 0 || s.size() < best.size())
+                best = s, best_after = after, best_ch = opt[x][i].ch;
         }
         best += char(best_ch);
         cur = best_after;
@@ -141,7 +150,7 @@ std::vector<Token> encode_row(const Canvas& cv, int y, Attr cur, bool final_row,
 }
 
 class Builder {
-public:
+  public:
     explicit Builder(int width) : width_(width), line_(kStart) {}
 
     Attr attr() const { return attr_; }
@@ -182,7 +191,7 @@ public:
 
     std::vector<Line> take() { return std::move(lines_); }
 
-private:
+  private:
     // Whether the next line feed from this row is its first, the one that may scroll a row in.
     bool pending() const { return row_ + 1 > created_; }
 
@@ -227,7 +236,8 @@ bool pad_lines(std::vector<Line>& lines, long total) {
         long left = long(lines.size() - i);
         int slack = kMaxLineBytes - int(lines[i].text.size());
         // Three bytes of room are left where possible, for the second pass to grow into.
-        int want = int(std::min<long>(slack >= 7 ? slack - 3 : slack, (remaining + left - 1) / left));
+        int want =
+            int(std::min<long>(slack >= 7 ? slack - 3 : slack, (remaining + left - 1) / left));
         for (int s = want; s >= 4; --s) {
             if (remaining - s != 0 && remaining - s < 4) continue;
             if (padding_sgr(lines[i].end, s)) {
@@ -260,7 +270,8 @@ std::vector<Line> layout(const Canvas& canvas, int width, int spend) {
     Builder b(width);
     for (int y = 0; y < canvas.rows(); ++y) {
         bool final_row = y == canvas.rows() - 1;
-        for (const Token& t : encode_row(canvas, y, b.attr(), final_row, spend)) b.add(t, final_row);
+        for (const Token& t : encode_row(canvas, y, b.attr(), final_row, spend))
+            b.add(t, final_row);
         b.row_end(final_row);
     }
     return b.take();
@@ -306,15 +317,19 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
     if (count(hi) > lines) {
         std::vector<Line> l = layout(canvas, hi);
         char msg[160];
-        std::snprintf(msg, sizeof msg, "needs %zu lines and %ld bytes at its densest, slot has %d lines and %ld bytes",
-                      l.size(), text_bytes(l), lines, bytes);
+        std::snprintf(
+            msg, sizeof msg,
+            "needs %zu lines and %ld bytes at its densest, slot has %d lines and %ld bytes",
+            l.size(), text_bytes(l), lines, bytes);
         if (why) *why = msg;
         return std::nullopt;
     }
     while (lo < hi) {
         int mid = (lo + hi) / 2;
-        if (count(mid) <= lines) hi = mid;
-        else lo = mid + 1;
+        if (count(mid) <= lines)
+            hi = mid;
+        else
+            lo = mid + 1;
     }
     std::optional<Fit> best;
     std::vector<Line> out;
@@ -343,7 +358,8 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
                 out.push_back({"\x1b[A", l[std::size_t(i)].end});
         }
         if (!pad_lines(out, bytes - used)) {
-            failure = "cannot spread " + std::to_string(bytes - used) + " bytes of padding over its lines";
+            failure = "cannot spread " + std::to_string(bytes - used) +
+                      " bytes of padding over its lines";
             continue;
         }
         best = Fit{};

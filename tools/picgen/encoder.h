@@ -19,7 +19,7 @@ namespace picgen {
 inline constexpr int kMaxLineBytes = 78;
 
 struct Attr {
-    std::uint8_t fg = kGrey;  // 0..15, 8..15 bright
+    std::uint8_t fg = kGrey;   // 0..15, 8..15 bright
     std::uint8_t bg = kBlack;  // 0..7
     bool operator==(const Attr&) const = default;
 };

@@ -15,8 +15,10 @@ struct PadCase {
 
 // Every size a pad can have is a sequence the rules allow that leaves the attribute as it was.
 TEST(Padding, ExactSizesThatChangeNothing) {
-    const PadCase cases[] = {{{kGrey, kBlack}, "plain"},   {{kYellow, kBlue}, "bright on blue"},
-                             {{kRed, kCyan}, "dark on cyan"}, {{kBlack, kBlack}, "black"},
+    const PadCase cases[] = {{{kGrey, kBlack}, "plain"},
+                             {{kYellow, kBlue}, "bright on blue"},
+                             {{kRed, kCyan}, "dark on cyan"},
+                             {{kBlack, kBlack}, "black"},
                              {{kWhite, kBlack}, "white"}};
     for (const PadCase& c : cases) {
         for (int n = 4; n <= 40; ++n) {
@@ -24,7 +26,8 @@ TEST(Padding, ExactSizesThatChangeNothing) {
             // Dark colours on a background cannot be restated in 4, 6, 7 or 9 bytes.
             bool dark_on_colour = c.attr.fg < 8 && !(c.attr == Attr{});
             if (!pad) {
-                EXPECT_TRUE(dark_on_colour && (n == 4 || n == 6 || n == 7 || n == 9)) << c.what << " " << n;
+                EXPECT_TRUE(dark_on_colour && (n == 4 || n == 6 || n == 7 || n == 9))
+                    << c.what << " " << n;
                 continue;
             }
             ASSERT_EQ(int(pad->size()), n) << c.what;
@@ -62,13 +65,13 @@ std::string densest(const Canvas& c, int* lines) {
 
 struct SlotCase {
     int rows;
-    int more_lines;  // than the densest layout
+    int more_lines;   // than the densest layout
     long more_bytes;  // than the densest layout with a filler line for each further line
 };
 
 TEST(Fit, FillsSlotsExactly) {
-    const SlotCase cases[] = {{4, 0, 0},  {4, 0, 1},  {4, 0, 2},  {4, 0, 3},    {4, 0, 4},
-                              {6, 3, 0},  {6, 7, 57}, {3, 20, 2}, {10, 10, 400}, {1, 1, 9}};
+    const SlotCase cases[] = {{4, 0, 0}, {4, 0, 1},  {4, 0, 2},  {4, 0, 3},     {4, 0, 4},
+                              {6, 3, 0}, {6, 7, 57}, {3, 20, 2}, {10, 10, 400}, {1, 1, 9}};
     for (const SlotCase& c : cases) {
         Canvas cv = bands(c.rows);
         int dense_lines = 0;
@@ -117,7 +120,8 @@ TEST(Layout, ScrolledInRowsStayBlack) {
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 80; ++x) {
             int ty = y + 30 - 24;
-            ASSERT_EQ(look(small.ch(x, y), small.attr(x, y)), look(tall.ch(x, ty), tall.attr(x, ty)))
+            ASSERT_EQ(look(small.ch(x, y), small.attr(x, y)),
+                      look(tall.ch(x, ty), tall.attr(x, ty)))
                 << x << "," << y;
         }
     EXPECT_EQ(look(tall.ch(10, 3), tall.attr(10, 3)), "solid 0");

@@ -69,7 +69,8 @@ int text_width(std::string_view s, int scale, int gap) {
     return int(s.size()) * (5 + gap) * scale - gap * scale;
 }
 
-int draw_text(Canvas& c, int x, int py, std::string_view s, int scale, const Paint& paint, int gap) {
+int draw_text(Canvas& c, int x, int py, std::string_view s, int scale, const Paint& paint,
+              int gap) {
     int cx = x;
     for (char ch : s) {
         if (const Glyph* g = find(ch)) {
@@ -88,9 +89,27 @@ int draw_text(Canvas& c, int x, int py, std::string_view s, int scale, const Pai
     return cx - x - gap * scale;
 }
 
+void draw_text_stretched(Canvas& c, int x, int py, std::string_view s, int num, int den,
+                         const Paint& paint) {
+    int cx = x * den;  // in 1/den pixels
+    for (char ch : s) {
+        if (const Glyph* g = find(ch))
+            for (int gy = 0; gy < 7; ++gy)
+                for (int gx = 0; gx < 5; ++gx) {
+                    if (g->rows[gy][gx] != '#') continue;
+                    int x0 = (cx + gx * num) / den, x1 = (cx + (gx + 1) * num) / den;
+                    for (int px = x0; px < x1; ++px)
+                        for (int sy = 0; sy < 3; ++sy)
+                            c.pset(px, py + gy * 3 + sy, paint(px, py + gy * 3 + sy));
+                }
+        cx += 6 * num;
+    }
+}
+
 int draw_text_shadow(Canvas& c, int x, int py, std::string_view s, int scale, const Paint& paint,
                      int shadow, int gap) {
-    draw_text(c, x + 1, py + 1, s, scale, [shadow](int, int) { return shadow; }, gap);
+    draw_text(
+        c, x + 1, py + 1, s, scale, [shadow](int, int) { return shadow; }, gap);
     return draw_text(c, x, py, s, scale, paint, gap);
 }
 

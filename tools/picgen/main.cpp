@@ -25,11 +25,12 @@ int run_survey() {
         picgen::SlotInfo slot = picgen::slot_of(spec.gallery, spec.index);
         std::string why;
         auto r = picgen::render(spec, &why);
-        std::printf("%-9s slot %4d lines %6ld bytes (%4.1f a line): ", spec.name, slot.lines, slot.bytes,
-                    double(slot.bytes) / slot.lines);
+        std::printf("%-9s slot %4d lines %6ld bytes (%4.1f a line): ", spec.name, slot.lines,
+                    slot.bytes, double(slot.bytes) / slot.lines);
         if (r) {
-            std::printf("%3d rows, %3d natural lines, width %2d, padding %5ld (%4.1f%%)\n", r->canvas.rows(),
-                        r->fit.natural_lines, r->fit.width, r->fit.padding, 100.0 * double(r->fit.padding) / double(slot.bytes));
+            std::printf("%3d rows, %3d natural lines, width %2d, padding %5ld (%4.1f%%)\n",
+                        r->canvas.rows(), r->fit.natural_lines, r->fit.width, r->fit.padding,
+                        100.0 * double(r->fit.padding) / double(slot.bytes));
             continue;
         }
         ++failures;
@@ -54,10 +55,14 @@ int main(int argc, char** argv) {
     std::string block_path, ans_dir;
     bool verbose = false, survey = false;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--ans") && i + 1 < argc) ans_dir = argv[++i];
-        else if (!std::strcmp(argv[i], "-v")) verbose = true;
-        else if (!std::strcmp(argv[i], "--survey")) survey = true;
-        else if (argv[i][0] != '-' && block_path.empty()) block_path = argv[i];
+        if (!std::strcmp(argv[i], "--ans") && i + 1 < argc)
+            ans_dir = argv[++i];
+        else if (!std::strcmp(argv[i], "-v"))
+            verbose = true;
+        else if (!std::strcmp(argv[i], "--survey"))
+            survey = true;
+        else if (argv[i][0] != '-' && block_path.empty())
+            block_path = argv[i];
         else {
             std::fprintf(stderr, "usage: picgen [-v] [--ans <dir>] <block file>\n");
             return 2;
@@ -77,7 +82,8 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "picgen: %s\n", why.c_str());
                 ++failed;
             } else if (!write_file(ans_dir + "/" + spec.name + ".ans", r->fit.text)) {
-                std::fprintf(stderr, "picgen: cannot write %s/%s.ans\n", ans_dir.c_str(), spec.name);
+                std::fprintf(stderr, "picgen: cannot write %s/%s.ans\n", ans_dir.c_str(),
+                             spec.name);
                 return 1;
             }
         }

@@ -20,24 +20,36 @@
 namespace {
 
 constexpr unsigned char kVga[16][3] = {
-    {0, 0, 0}, {0, 0, 170}, {0, 170, 0}, {0, 170, 170}, {170, 0, 0}, {170, 0, 170},
-    {170, 85, 0}, {170, 170, 170}, {85, 85, 85}, {85, 85, 255}, {85, 255, 85}, {85, 255, 255},
-    {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+    {0, 0, 0},     {0, 0, 170},     {0, 170, 0},    {0, 170, 170},  {170, 0, 0},   {170, 0, 170},
+    {170, 85, 0},  {170, 170, 170}, {85, 85, 85},   {85, 85, 255},  {85, 255, 85}, {85, 255, 255},
+    {255, 85, 85}, {255, 85, 255},  {255, 255, 85}, {255, 255, 255}};
 
 // Whether pixel (x, y) of an 8x16 cell shows the foreground. Block and shade glyphs are drawn
 // exactly; anything else as a box in the middle, enough to see where text is.
 bool lit(unsigned char ch, int x, int y) {
     switch (ch) {
-        case 0xDB: return true;
-        case 0xDC: return y >= 8;
-        case 0xDF: return y < 8;
-        case 0xDD: return x < 4;
-        case 0xDE: return x >= 4;
-        case 0xB0: return (y % 2 == 0 && x % 4 == 0) || (y % 2 == 1 && x % 4 == 2);
-        case 0xB1: return (x + y) % 2 == 0;
-        case 0xB2: return !((y % 2 == 0 && x % 4 == 0) || (y % 2 == 1 && x % 4 == 2));
-        case ' ': case 0: case 0xFF: return false;
-        default: return x >= 2 && x < 6 && y >= 5 && y < 12;
+        case 0xDB:
+            return true;
+        case 0xDC:
+            return y >= 8;
+        case 0xDF:
+            return y < 8;
+        case 0xDD:
+            return x < 4;
+        case 0xDE:
+            return x >= 4;
+        case 0xB0:
+            return (y % 2 == 0 && x % 4 == 0) || (y % 2 == 1 && x % 4 == 2);
+        case 0xB1:
+            return (x + y) % 2 == 0;
+        case 0xB2:
+            return !((y % 2 == 0 && x % 4 == 0) || (y % 2 == 1 && x % 4 == 2));
+        case ' ':
+        case 0:
+        case 0xFF:
+            return false;
+        default:
+            return x >= 2 && x < 6 && y >= 5 && y < 12;
     }
 }
 
@@ -49,7 +61,8 @@ void to_terminal(const picgen::Played& p) {
             const unsigned char* f = kVga[a & 15];
             const unsigned char* b = kVga[(a >> 4) & 7];
             char esc[64];
-            std::snprintf(esc, sizeof esc, "\x1b[38;2;%d;%d;%dm\x1b[48;2;%d;%d;%dm", f[0], f[1], f[2], b[0], b[1], b[2]);
+            std::snprintf(esc, sizeof esc, "\x1b[38;2;%d;%d;%dm\x1b[48;2;%d;%d;%dm", f[0], f[1],
+                          f[2], b[0], b[1], b[2]);
             out += esc;
             dos::append_utf8(out, dos::cp437_to_unicode(p.ch(x, y)));
         }
@@ -120,7 +133,8 @@ bool to_png(const picgen::Played& p, const char* path, bool half) {
 
 int main(int argc, char** argv) {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: picshow <block> <gallery> <record> [--rows N] [--term] [--png file]\n");
+        std::fprintf(
+            stderr, "usage: picshow <block> <gallery> <record> [--rows N] [--term] [--png file]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -136,16 +150,20 @@ int main(int argc, char** argv) {
     int gallery = std::atoi(argv[2]), record = std::atoi(argv[3]);
     if (!in || block.size() != 366979u || (gallery != 1 && gallery != 2) || record < 0 ||
         record >= (gallery == 1 ? 19 : 11)) {
-        std::fprintf(stderr, "picshow: need a 366979-byte block, gallery 1 or 2 and a record of it\n");
+        std::fprintf(stderr,
+                     "picshow: need a 366979-byte block, gallery 1 or 2 and a record of it\n");
         return 2;
     }
     int rows = 25;
     bool term = false;
     const char* ppm = nullptr;
     for (int i = 4; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc) rows = std::atoi(argv[++i]);
-        else if (!std::strcmp(argv[i], "--term")) term = true;
-        else if (!std::strcmp(argv[i], "--png") && i + 1 < argc) ppm = argv[++i];
+        if (!std::strcmp(argv[i], "--rows") && i + 1 < argc)
+            rows = std::atoi(argv[++i]);
+        else if (!std::strcmp(argv[i], "--term"))
+            term = true;
+        else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
+            ppm = argv[++i];
     }
     picgen::SlotInfo slot = picgen::slot_of(gallery, record);
     long at = (gallery == 1 ? 0 : 73869) + slot.start;

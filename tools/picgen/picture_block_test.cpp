@@ -28,7 +28,9 @@ std::vector<Record> all_records() {
     return r;
 }
 
-const vornview::FILES& record(const Record& r) { return r.gallery == 1 ? vornview::pic[r.index] : vornview::pic1[r.index]; }
+const vornview::FILES& record(const Record& r) {
+    return r.gallery == 1 ? vornview::pic[r.index] : vornview::pic1[r.index];
+}
 
 std::string block_bytes() {
     std::ifstream in(VORN_PICTURE_BLOCK_PATH, std::ios::binary);
@@ -43,7 +45,9 @@ std::string_view picture_of(const std::string& block, const Record& r) {
     return std::string_view(block).substr(std::size_t(at), std::size_t(s.bytes));
 }
 
-std::string label(const Record& r) { return std::string(record(r).name) + " (gallery " + std::to_string(r.gallery) + ")"; }
+std::string label(const Record& r) {
+    return std::string(record(r).name) + " (gallery " + std::to_string(r.gallery) + ")";
+}
 
 TEST(PictureBlock, HasTheSizeThePlaybackSeeksBy) {
     EXPECT_EQ(block_bytes().size(), std::size_t(vornview::kPictureBlockBytes));
@@ -63,7 +67,8 @@ TEST(PictureBlock, EveryRecordReadsBackAsTheViewerReadsIt) {
         for (int i = 0; i < rec.len; ++i) {
             ASSERT_NE(dos::fgets(buf, 80, f), nullptr) << label(r) << " line " << i;
             std::size_t n = std::strlen(buf);
-            ASSERT_TRUE(n >= 1 && buf[n - 1] == '\n') << label(r) << " line " << i << " is not one whole line";
+            ASSERT_TRUE(n >= 1 && buf[n - 1] == '\n')
+                << label(r) << " line " << i << " is not one whole line";
             if (i == 0) {
                 EXPECT_EQ(std::string(buf, 3), " \x1b[") << label(r);
             }
@@ -74,7 +79,8 @@ TEST(PictureBlock, EveryRecordReadsBackAsTheViewerReadsIt) {
         }
         bool last = r.gallery == 2 && r.index == vornview::kGallery2Count - 1;
         if (last) {
-            EXPECT_EQ(dos::fgets(buf, 80, f), nullptr) << "the block does not end after the last picture";
+            EXPECT_EQ(dos::fgets(buf, 80, f), nullptr)
+                << "the block does not end after the last picture";
         }
         dos::fclose(f);
     }
@@ -110,7 +116,8 @@ TEST(PictureBlock, EveryPicturePlaysAsDrawn) {
         std::string why;
         auto art = picgen::render(specs[k], &why);
         ASSERT_TRUE(art) << why;
-        ASSERT_EQ(art->fit.text, std::string(picture_of(block, r))) << label(r) << ": block is not what picgen draws";
+        ASSERT_EQ(art->fit.text, std::string(picture_of(block, r)))
+            << label(r) << ": block is not what picgen draws";
         const int h = art->canvas.rows();
         for (int rows : {25, 50, h + 1}) {
             picgen::Played p = picgen::play(picture_of(block, r), rows);
@@ -121,20 +128,22 @@ TEST(PictureBlock, EveryPicturePlaysAsDrawn) {
             int wrong = 0;
             for (int y = 0; y < shown && wrong < 3; ++y)
                 for (int x = 0; x < 80 && wrong < 3; ++x) {
-                    if (first + y == h - 1 && x == 79) continue;  // the last row leaves column 80 blank
+                    if (first + y == h - 1 && x == 79)
+                        continue;  // the last row leaves column 80 blank
                     picgen::Cell c = art->canvas.cell(x, first + y);
                     std::string want = picgen::look(c.ch, std::uint8_t(c.fg | c.bg << 4));
                     std::string got = picgen::look(p.ch(x, y), p.attr(x, y));
                     if (want != got) {
                         ++wrong;
-                        ADD_FAILURE() << label(r) << " on " << rows << " rows, cell " << x + 1 << "," << y + 1
-                                      << ": drawn " << want << ", shown " << got;
+                        ADD_FAILURE() << label(r) << " on " << rows << " rows, cell " << x + 1
+                                      << "," << y + 1 << ": drawn " << want << ", shown " << got;
                     }
                 }
             // Below the picture the screen stays black.
             for (int y = shown; y < rows; ++y)
                 for (int x = 0; x < 80; ++x)
-                    ASSERT_EQ(picgen::look(p.ch(x, y), p.attr(x, y)), "solid 0") << label(r) << " row " << y + 1;
+                    ASSERT_EQ(picgen::look(p.ch(x, y), p.attr(x, y)), "solid 0")
+                        << label(r) << " row " << y + 1;
         }
     }
 }

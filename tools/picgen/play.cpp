@@ -9,11 +9,16 @@ std::string look(std::uint8_t ch, std::uint8_t attr) {
     if (ch == 0xDB) return "solid " + n(fg);
     if (fg == bg) return "solid " + n(bg);
     switch (ch) {
-        case 0xDF: return "top " + n(fg) + " bottom " + n(bg);
-        case 0xDC: return "top " + n(bg) + " bottom " + n(fg);
-        case 0xDD: return "left " + n(fg) + " right " + n(bg);
-        case 0xDE: return "left " + n(bg) + " right " + n(fg);
-        default: return "glyph " + n(ch) + " " + n(fg) + " on " + n(bg);
+        case 0xDF:
+            return "top " + n(fg) + " bottom " + n(bg);
+        case 0xDC:
+            return "top " + n(bg) + " bottom " + n(fg);
+        case 0xDD:
+            return "left " + n(fg) + " right " + n(bg);
+        case 0xDE:
+            return "left " + n(bg) + " right " + n(fg);
+        default:
+            return "glyph " + n(ch) + " " + n(fg) + " on " + n(bg);
     }
 }
 

@@ -44,8 +44,10 @@ class Tmux {
         fs::remove_all(dir_);
     }
     const fs::path& dir() const { return dir_; }
+    // Each start gets a server of its own: a killed server's socket can linger for a moment.
     void start(const std::string& command) {
         kill();
+        ++runs_;
         run(tm() + " new-session -d -s b -x 80 -y 25 '" + command + "'");
     }
     void kill() { run(tm() + " kill-server 2>/dev/null"); }
@@ -80,8 +82,11 @@ class Tmux {
     }
 
   private:
-    std::string tm() const { return "tmux -S " + (dir_ / "sock").string() + " -f /dev/null"; }
+    std::string tm() const {
+        return "tmux -S " + (dir_ / ("sock" + std::to_string(runs_))).string() + " -f /dev/null";
+    }
     fs::path dir_;
+    int runs_ = 0;
 };
 
 fs::path viewer_exe() {
@@ -159,8 +164,17 @@ void BM_CatSameBytes(benchmark::State& state) {
     std::size_t end = at;
     for (int i = 0; i < r.len; ++i) end = exe.find("\r\n", end) + 2;
     const fs::path picture = t.dir() / "picture.txt";
-    std::ofstream(picture, std::ios::binary)
-        << dos::cp437_to_utf8(std::string_view(exe).substr(at, end - at));
+    // The glyphs above 7Fh as UTF-8; escapes and line ends stay as they are, for the terminal.
+    std::string utf8;
+    for (char c : std::string_view(exe).substr(at, end - at)) {
+        const auto b = static_cast<std::uint8_t>(c);
+        if (b < 0x80) {
+            utf8 += c;
+        } else {
+            dos::append_utf8(utf8, dos::cp437_to_unicode(b));
+        }
+    }
+    std::ofstream(picture, std::ios::binary) << utf8;
     // A blank pane waits for the key, then cats; the same key-to-screen path as the viewer.
     const std::string cmd = "clear; read x; cat " + picture.string() + "; exec sleep 600";
     t.start(cmd);

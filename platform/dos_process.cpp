@@ -31,6 +31,7 @@ void standard_output(std::string_view bytes) {
         if (c == '\n') translated += '\r';
         translated += c;
     }
+    ++m.output_writes;
     TextScreen s = m.screen();
     m.ansi.write(s, translated);
     m.sync_cursor(s);

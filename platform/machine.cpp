@@ -23,6 +23,7 @@ void Machine::reset() {
     text_attr = 0x07;
     ansi.reset();
     console_in_use = false;
+    output_writes = 0;
     interrupts = true;
     beeps = 0;
 }

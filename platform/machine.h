@@ -83,6 +83,9 @@ public:
     // --- standard output ---
     AnsiDriver ansi;
     bool console_in_use = false;  // set at the first console operation
+    // Counts writes to standard output: a program streaming output is busy even when a write
+    // leaves the screen as it was (a picture's line that only moves the cursor).
+    std::uint64_t output_writes = 0;
 
     // --- sound ---
     int beeps = 0;

@@ -154,7 +154,8 @@ class Snapshot {
   public:
     bool matches(const Machine& m) const {
         std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
-        return valid_ && mode_ == m.mode && cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
+        return valid_ && writes_ == m.output_writes && mode_ == m.mode &&
+               cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
                shape_ == m.cursor_shape && mouse_x_ == m.mouse.x && mouse_y_ == m.mouse.y &&
                mouse_visible_ == m.mouse.visible() &&
                std::memcmp(dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
@@ -162,6 +163,7 @@ class Snapshot {
     }
     void take(const Machine& m) {
         valid_ = true;
+        writes_ = m.output_writes;
         mode_ = m.mode;
         cursor_x_ = m.cursor_x;
         cursor_y_ = m.cursor_y;
@@ -176,6 +178,7 @@ class Snapshot {
 
   private:
     bool valid_ = false;
+    std::uint64_t writes_ = 0;
     int mode_ = 0, cursor_x_ = 0, cursor_y_ = 0, shape_ = 0;
     int mouse_x_ = 0, mouse_y_ = 0;
     bool mouse_visible_ = false;

@@ -23,6 +23,7 @@ bench:
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/vorn_bench
+	./build-release/bench/viewer/vorn_viewer_bench
 
 clean:
 	rm -rf build build-release build-asan

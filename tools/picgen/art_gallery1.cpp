@@ -183,24 +183,40 @@ void draw_hlantern(Canvas& c, Rng& rng) {
 
 void draw_stillake(Canvas& c, Rng&) {
     int ph = c.pixel_rows();
-    int shore = ph * 55 / 100;
-    sky(c, 0, shore / 2, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 61);
-    auto peak = [](int, int, double d) { return d < 3 ? kWhite : d < 6 ? kGrey : kDarkGrey; };
-    ridge(c, 62, shore - 2, shore * 0.6, 0.045, shore, peak, 5);
-    ridge(
-        c, 63, shore - 1, 5, 0.2, shore, [](int, int, double) { return kGreen; }, 3);
-    // The lake mirrors what stands above it, darker and broken by ripples.
+    int shore = ph * 56 / 100;
+    sky(c, 0, shore / 2, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 61, 0.0);
+    // Three peaks; each column belongs to the one that stands highest there, lit from the left.
+    struct Peak {
+        double x, top, slope;
+    };
+    const Peak peaks[] = {{20, shore * 0.22, 0.75}, {50, shore * 0.04, 0.7}, {73, shore * 0.3, 0.8}};
+    for (int x = 0; x < 80; ++x) {
+        double best = 1e9;
+        const Peak* own = &peaks[0];
+        for (const Peak& p : peaks) {
+            double top = p.top + std::abs(x + 0.5 - p.x) * p.slope +
+                         3 * (noise1(62, x * 0.3, 2) - 0.5);
+            if (top < best) best = top, own = &p;
+        }
+        bool lit = x + 0.5 < own->x;
+        double snowline = own->top + (shore - own->top) * 0.38 + 3 * noise1(63, x * 0.25, 2);
+        for (int py = int(std::ceil(best)); py < shore; ++py) {
+            bool snow = py < snowline;
+            c.pset(x, py, snow ? (lit ? kWhite : kLightCyan) : (lit ? kBrown : kDarkGrey));
+        }
+    }
+    // A fringe of dark pines along the far shore.
+    static constexpr int kTreeline[4] = {1, 2, 4, 2};
+    for (int x = 0; x < 80; ++x) c.vline(x, shore - kTreeline[(x + (x / 9) % 2) % 4], shore, kGreen);
+    // The lake mirrors what stands above it, darker, crossed by long ripples.
     for (int py = shore + 1; py < ph; ++py)
         for (int x = 0; x < 80; ++x) {
             int src = c.pget(x, 2 * shore - py);
-            int col = src == kWhite       ? kGrey
-                      : src == kGrey      ? kDarkGrey
-                      : src == kLightCyan ? kCyan
-                      : src == kLightBlue ? kBlue
-                      : src == kGreen     ? kBlack
-                      : src == kDarkGrey  ? kBlue
-                                          : kBlue;
-            if (noise2(64, x * 0.3, py * 0.9) > 0.78) col = kLightBlue;
+            int col = src == kWhite || src == kLightCyan ? kGrey
+                      : src == kBrown || src == kDarkGrey  ? kDarkGrey
+                      : src == kGreen                      ? kBlack
+                                                           : kBlue;
+            if (noise2(64, x * 0.07, py * 1.3) > 0.84) col = kLightBlue;
             c.pset(x, py, col);
         }
 }
@@ -259,24 +275,19 @@ void draw_julia(Canvas& c, Rng&) {
         }
 }
 
-void draw_fire(Canvas& c, Rng& rng) {
-    int ph = c.pixel_rows();
-    // The old demo fire: a random hot bottom row, each pixel the cooled mean of those below it.
-    std::vector<double> heat(std::size_t(80 * (ph + 2)), 0.0);
-    auto at = [&](int x, int py) -> double& { return heat[std::size_t(py * 80 + (x + 80) % 80)]; };
-    const double cool = 0.9 / ph;
-    for (int step = 0; step < ph * 2; ++step) {
-        for (int x = 0; x < 80; ++x) at(x, ph + 1) = at(x, ph) = rng.chance(0.55) ? 1.0 : 0.0;
-        for (int py = 0; py < ph; ++py)
-            for (int x = 0; x < 80; ++x)
-                at(x, py) = std::max(
-                    0.0,
-                    (at(x - 1, py + 1) + at(x, py + 1) + at(x + 1, py + 1) + at(x, py + 2)) / 4.0 -
-                        cool * (0.5 + hash01(112, x, py + step)));
-    }
-    static const Ramp r = {kBlack, kRed, kRed, kLightRed, kYellow, kYellow, kWhite};
-    for (int py = 0; py < ph; ++py)
-        for (int x = 0; x < 80; ++x) c.pset(x, py, ramp_color(std::pow(at(x, py), 0.8), r));
+void draw_fire(Canvas& c, Rng&) {
+    int h = c.rows();
+    // Tongues of flame: heat falls off with height, broken by noise that rises with the flames,
+    // shaded cell by cell so the edges glow.
+    static const Ramp r = {kBlack, kRed, kLightRed, kYellow};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 80; ++x) {
+            double up = double(h - 1 - y) / (h - 1);
+            double tongue = 0.5 + 0.5 * std::sin(x * 0.21 + 2.2 * noise1(112, x * 0.06));
+            double n = fbm(113, x * 0.09, y * 0.16 + up * 2.0, 4);
+            double heat = 1.1 - up * (1.7 - 0.6 * tongue) + (n - 0.5) * 0.9;
+            ramp_cell(c, x, y, heat, r, (hash01(114, x, y) - 0.5) * 0.4);
+        }
 }
 
 void draw_tunnel(Canvas& c, Rng&) {
@@ -317,21 +328,35 @@ void draw_cinder(Canvas& c, Rng& rng) {
 
 void draw_pinemist(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
-    sky(c, 0, c.rows() - 1, {kDarkGrey, kGrey, kWhite}, 0.4, 1.0, 141, 1.2);
-    const int layers[3][2] = {{kGrey, 27}, {kDarkGrey, 38}, {kBlack, 50}};
+    sky(c, 0, c.rows() / 2, {kDarkGrey, kGrey, kWhite}, 0.55, 1.0, 141, 0.3);
+    // Ridges of pines from the far one, pale in the mist, to the near one, black; a bank of mist
+    // lies in front of each but the last.
+    struct Layer {
+        int color, base, lo, hi, step_lo, step_hi;
+    };
+    const Layer layers[] = {{kGrey, ph * 44 / 100, 6, 9, 2, 4},
+                            {kDarkGrey, ph * 64 / 100, 9, 13, 3, 6},
+                            {kBlack, ph + 2, ph * 45 / 100, ph * 62 / 100, 9, 14}};
     for (int l = 0; l < 3; ++l) {
-        int col = layers[l][0], base = ph * layers[l][1] / 60;
-        for (int x = rng.range(-3, 2); x < 84; x += rng.range(3, 6)) {
-            int hgt = rng.range(10, 16) + l * 5;
-            pine(c, x, base - hgt, hgt, col, col);
+        const Layer& L = layers[l];
+        for (int x = rng.range(-3, 2); x < 84; x += rng.range(L.step_lo, L.step_hi)) {
+            int hgt = rng.range(L.lo, L.hi), top = L.base - hgt;
+            int tier = std::max(3, hgt / 4);
+            for (int i = 0; i < hgt; ++i) {  // tiered boughs, each wider than the one above
+                int half = int((i % tier) * 0.5 + i * 0.3);
+                c.hline(x - half, x + half, top + i, L.color);
+            }
+            c.vline(x, L.base, L.base + 2, L.color);
         }
-        c.fill_rect(0, base, 79, ph - 1, col == kBlack ? kBlack : col);
-        // Mist settles in front of the far layers.
-        if (l < 2)
-            for (int py = base - 2; py < ph; ++py)
-                for (int x = 0; x < 80; ++x)
-                    if (noise2(142 + std::uint32_t(l), x * 0.15, py * 0.3) > 0.62)
-                        c.pset(x, py, kGrey);
+        c.fill_rect(0, L.base, 79, ph - 1, L.color);
+        if (l >= 2) continue;
+        int y0 = L.base / 2 - 1, y1 = y0 + 3;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = 0; x < 80; ++x) {
+                double fog = 0.9 - 0.75 * double(y - y0) / (y1 - y0) +
+                             0.3 * (noise2(142 + std::uint32_t(l), x * 0.12, y * 0.5) - 0.5);
+                if (fog > 0.25) c.mix(x, y, L.color, kWhite, std::clamp(int(fog * 4), 1, 4));
+            }
     }
 }
 
@@ -366,25 +391,39 @@ void draw_beacon(Canvas& c, Rng& rng) {
 
 void draw_aurora(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows(), h = c.rows();
-    stars(c, rng, 0, ph * 2 / 3, 50);
-    int snow = h * 70 / 100;
-    for (int y = 0; y < snow; ++y)
-        for (int x = 0; x < 80; ++x) {
-            double curtain = std::sin(x * 0.12 + 2.5 * noise1(161, x * 0.05)) * 0.5 + 0.5;
-            double top = 3 + 6 * noise1(162, x * 0.08);
-            double fall = (y - top) / (snow * 0.6);
-            if (fall < 0 || fall > 1) continue;
-            double glow = curtain * (1 - fall) * (0.6 + 0.4 * noise2(163, x * 0.4, y * 0.1));
-            if (glow < 0.18) continue;
-            int level = std::clamp(int(glow * 5), 1, 4);
-            c.mix(x, y, kBlack, glow > 0.6 ? kLightGreen : kGreen, level);
-            if (glow > 0.75 && fall < 0.25) c.mix(x, y, kGreen, kLightCyan, 2);
+    stars(c, rng, 0, ph * 2 / 3, 45);
+    int land = h * 72 / 100;
+    // Curtains of light: a bright, wavering lower hem, rays fading upwards, violet at the top.
+    for (int x = 0; x < 80; ++x) {
+        double hem = land * 0.55 + land * 0.2 * std::sin(x * 0.13 + 4 * noise1(161, x * 0.04));
+        double ray = 0.25 + 0.85 * noise1(162, x * 0.3, 2);
+        double len = land * (0.45 + 0.3 * noise1(163, x * 0.05));
+        for (int y = 0; y < land; ++y) {
+            double above = hem - y;
+            if (above < -1 || above > len) continue;
+            double t = above < 0 ? 0.5 : 1.0 - above / len;
+            double glow = t * ray;
+            if (glow < 0.15) continue;
+            if (above > len * 0.75)
+                c.mix(x, y, kBlack, kMagenta, std::clamp(int(glow * 6), 1, 2));
+            else
+                ramp_cell(c, x, y, glow * 0.9, {kBlack, kGreen, kLightGreen});
         }
-    ridge(c, 164, snow * 2, 5, 0.06, ph - 1, [&](int x, int, double d) {
-        if (d < 1) return kWhite;
-        double shade = noise1(165, x * 0.05) + d * 0.02;
-        return shade > 0.62 ? kLightBlue : shade > 0.5 ? kGrey : kWhite;
-    });
+    }
+    // A faint glow along the horizon for the firs to stand against, then the snowfield.
+    for (int y = land - 3; y < land; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (c.cell(x, y) == Cell{}) c.mix(x, y, kBlack, kBlue, y - land + 4);
+    for (int y = land; y < h; ++y)
+        for (int x = 0; x < 80; ++x) {
+            double drift = noise2(165, x * 0.08, y * 0.6);
+            c.mix(x, y, kBlue, drift > 0.55 ? kWhite : kGrey,
+                  std::clamp(1 + 3 * (y - land) / std::max(1, h - 1 - land), 1, 4));
+        }
+    for (int x = rng.range(0, 4); x < 80; x += rng.range(4, 11)) {
+        int hgt = rng.range(5, 10);
+        pine(c, x, land * 2 - hgt + 1, hgt, kBlack, kBlack);
+    }
 }
 
 void draw_parallax(Canvas& c, Rng& rng) {

@@ -21,7 +21,7 @@ const std::vector<PictureSpec>& pictures() {
         {"FIRE", 1, 11, 50, 24, 112, draw_fire},
         {"TUNNEL", 1, 12, 40, 22, 113, draw_tunnel},
         {"CINDER", 1, 13, 24, 18, 114, draw_cinder},
-        {"PINEMIST", 1, 14, 30, 18, 115, draw_pinemist},
+        {"PINEMIST", 1, 14, 24, 18, 115, draw_pinemist},
         {"BEACON", 1, 15, 24, 18, 116, draw_beacon},
         {"AURORA", 1, 16, 30, 18, 117, draw_aurora},
         {"PARALLAX", 1, 17, 24, 21, 118, draw_parallax},

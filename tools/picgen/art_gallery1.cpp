@@ -148,10 +148,13 @@ void draw_ringworld(Canvas& c, Rng& rng) {
         for (int x = int(cx - r); x <= int(cx + r); ++x) {
             double dx = (x + 0.5 - cx) / r, dy = (py + 0.5 - cy) / r;
             if (dx * dx + dy * dy > 1) continue;
-            double light = 0.05 - 0.45 * dx - 0.35 * dy + 0.5 * std::sqrt(1 - dx * dx - dy * dy);
-            double band = std::sin(dy * 11 + 1.5 * noise2(51, x * 0.2, py * 0.3));
+            double nz = std::sqrt(1 - dx * dx - dy * dy);
+            double light = std::clamp(0.05 + 0.4 * (-dx - 0.8 * dy) + 0.7 * nz, 0.0, 0.999);
+            // Cloud belts: every other one a step darker than the light alone would give.
             static const Ramp dark = {kBlack, kRed, kBrown, kLightRed, kYellow};
-            int col = ramp_color(std::clamp(light + band * 0.1, 0.0, 1.0), dark);
+            int step = int(light * double(dark.size()));
+            if (std::sin(dy * 8 + 1.2 * noise2(51, x * 0.15, py * 0.3)) > 0.55 && step > 0) --step;
+            int col = dark[std::size_t(step)];
             c.pset(x, py, col);
         }
     ring(true);
@@ -169,15 +172,15 @@ void draw_hlantern(Canvas& c, Rng& rng) {
     draw_text_shadow(c, (80 - w2) / 2, 18, "LANTERN", 2,
                      vertical({kWhite, kYellow, kBrown}, 18, 31), kRed, 0);
     // Two lanterns hang from the rule below the name, glowing.
-    int rule = std::max(34, ph - 14);
+    int rule = std::max(32, ph - 10);
     for (int x = 0; x < 80; ++x) c.pset(x, rule, kBrown);
-    for (int lx : {14, 65}) {
-        c.disc(lx, rule + 8, 6, kRed);
-        c.disc(lx, rule + 8, 4, kBrown);
-        c.vline(lx, rule + 1, rule + 3, kDarkGrey);
-        c.fill_rect(lx - 2, rule + 4, lx + 2, rule + 11, kYellow);
-        c.hline(lx - 3, lx + 3, rule + 4, kDarkGrey), c.hline(lx - 3, lx + 3, rule + 12, kDarkGrey);
-        c.pset(lx, rule + 8, kWhite);
+    for (int lx : {10, 69}) {
+        c.disc(lx + 0.5, rule + 6, 5, kRed);
+        c.vline(lx, rule + 1, rule + 2, kDarkGrey);
+        c.hline(lx - 2, lx + 2, rule + 3, kDarkGrey);
+        c.fill_rect(lx - 1, rule + 4, lx + 1, rule + 7, kYellow);
+        c.vline(lx, rule + 5, rule + 6, kWhite);
+        c.hline(lx - 2, lx + 2, rule + 8, kDarkGrey);
     }
 }
 

@@ -19,6 +19,11 @@ endfunction()
 # vorn_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
 # A libFuzzer target when the compiler is clang and VORN_FUZZ is on; otherwise nothing.
 option(VORN_FUZZ "Build libFuzzer targets (clang only)" OFF)
+if(VORN_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # The libraries under test need the fuzzer's coverage too, not just the harness.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
 function(vorn_add_fuzzer name)
   if(NOT VORN_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     return()

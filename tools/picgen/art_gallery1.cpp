@@ -45,9 +45,24 @@ void draw_vornlogo(Canvas& c, Rng& rng) {
     logo_bars(c, h - 1, {kBlack, kBlue, kLightBlue, kLightCyan}, 12);
     int w = text_width("VORN", 3);
     int py = std::max(3, h - 19);
-    draw_text_shadow(c, (80 - w) / 2, py, "VORN", 3,
-                     vertical({kYellow, kYellow, kLightRed, kRed, kMagenta}, py, py + 20),
-                     kDarkGrey);
+    int x0 = (80 - w) / 2;
+    Paint face = vertical({kYellow, kYellow, kLightRed, kRed, kMagenta}, py, py + 20);
+    // The font's V steps in to a one-pixel foot; the logo's V runs two straight strokes down to
+    // a pointed base as wide as a stroke.
+    auto v = [&](int ox, int oy, const Paint& p) {
+        for (int r = 0; r < 21; ++r) {
+            double t = r / 20.0, edge = 5.2 * t, stroke = 4.6 - 0.4 * t;
+            for (int dx = 0; dx < 15; ++dx) {
+                double m = dx + 0.5;
+                if ((m >= edge && m <= edge + stroke) || (m >= 15 - edge - stroke && m <= 15 - edge))
+                    c.pset(ox + dx, oy + r, p(ox + dx, oy + r));
+            }
+        }
+    };
+    v(x0 + 1, py + 1, [](int, int) { return kDarkGrey; });
+    draw_text(c, x0 + 18 + 1, py + 1, "ORN", 3, [](int, int) { return kDarkGrey; });
+    v(x0, py, face);
+    draw_text(c, x0 + 18, py, "ORN", 3, face);
     // A highlight along the top edge of each letter.
     for (int x = 0; x < 80; ++x)
         if (c.pget(x, py) == kYellow) c.pset(x, py, kWhite);

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -441,6 +442,7 @@ class TerminalFrontend final : public Frontend {
     // Waits up to timeout_ms (-1: until something happens) for terminal input, then decodes
     // whatever is there into the machine.
     void read_input(Machine& m, int timeout_ms) {
+        if (!held_.empty()) timeout_ms = 0;
         if (auto d = decoder_.deadline()) {
             std::uint64_t now = now_ms();
             int until = *d > now ? int(*d - now) : 0;
@@ -464,7 +466,25 @@ class TerminalFrontend final : public Frontend {
             }
         }
         decoder_.expire(now_ms(), events_);
-        for (const InputEvent& e : events_) apply(m, e);
+        held_.insert(held_.end(), events_.begin(), events_.end());
+        // A program polls the buttons; a press and its release in one read would pass between
+        // two polls unseen, so each change of the buttons waits for the next poll.
+        bool buttons_changed = false;
+        while (!held_.empty()) {
+            const InputEvent& e = held_.front();
+            if (changes_buttons(e)) {
+                if (buttons_changed) break;
+                buttons_changed = true;
+            }
+            InputEvent next = e;
+            held_.pop_front();
+            apply(m, next);
+        }
+    }
+
+    static bool changes_buttons(const InputEvent& e) {
+        return e.type == InputEvent::Type::Mouse && (e.mouse.kind == MouseEvent::Kind::Press ||
+                                                     e.mouse.kind == MouseEvent::Kind::Release);
     }
 
     void apply(Machine& m, const InputEvent& e) {
@@ -483,6 +503,7 @@ class TerminalFrontend final : public Frontend {
     ScreenRenderer renderer_{ColorDepth::TrueColor};
     KeyDecoder decoder_;
     std::vector<InputEvent> events_;
+    std::deque<InputEvent> held_;  // decoded, kept for a later poll
     std::string out_;
     bool taken_ = false;
     bool mouse_ = false;

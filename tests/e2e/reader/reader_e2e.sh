@@ -196,7 +196,8 @@ open_section() {
 }
 
 # From a section screen, reads entry n: its label, text file, title, author and lline, in
-# interface i; leaves with Esc, or with "right" the right mouse button. Each key or movement
+# interface i; leaves with Esc, or with "right" the right mouse button held and released, or
+# "click" a quick right click. Each key or movement
 # must change the page, so that waiting for it proves it was handled.
 read_article() {
     local i=$1 n=$2 label=$3 title=$5 author=$6 how=${8:-esc} k step keys top
@@ -245,6 +246,10 @@ read_article() {
         page_is 1 || fail "interface $i: the right button left before its release"
         tmuxc send-keys -t e2e -l $'\e[<2;10;10m'
         mrow=10
+    elif [ "$how" = click ]; then
+        # A quick click: press and release reach the program in one read.
+        tmuxc send-keys -t e2e -l $'\e[<2;10;10M\e[<2;10;10m'
+        mrow=10
     else
         tmuxc send-keys -t e2e Escape
     fi
@@ -289,7 +294,8 @@ for iface in 2 3; do
     wait_until "interface $iface: Quit not at column 74 of row $quitrow" at_col "$quitrow" Quit 74
     if [ $iface = 2 ]; then
         open_section 3 "Art Packs: November"
-        read_article 2 2 "Art Packs: November" 3-reviews/02-pack-attack.txt "Pack Attack" Kestrel 105
+        read_article 2 2 "Art Packs: November" 3-reviews/02-pack-attack.txt "Pack Attack" Kestrel 105 \
+            click
         label="Art Packs: November"
     else
         open_section 2 "The Year in Cells"

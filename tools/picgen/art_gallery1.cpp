@@ -446,13 +446,39 @@ void draw_aurora(Canvas& c, Rng& rng) {
 
 void draw_parallax(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows();
-    stars(c, rng, 0, ph - 1, 10);
-    // Copies drawn back to front, each a step nearer: the name in depth.
-    const int layer[2] = {kBlue, kLightMagenta};
-    int w = text_width("PARALLAX", 1);
-    for (int i = 0; i < 2; ++i)
-        draw_text_stretched(c, (80 - w) / 2 + 2 - 2 * i, 1 + 2 * i, "PARALLAX", 1, 1,
-                            [&](int, int) { return layer[i]; });
+    stars(c, rng, 0, ph - 1, 14);
+    // The name in block letters of its own, eight pixels wide with two-pixel stems, each letter
+    // row one cell high; a solid extrusion runs down and to the right.
+    static constexpr const char* kLetters[5][7] = {
+        {"#######.", "##....##", "##....##", "#######.", "##......", "##......", "##......"},
+        {".######.", "##....##", "##....##", "########", "##....##", "##....##", "##....##"},
+        {"#######.", "##....##", "##....##", "#######.", "##..##..", "##...##.", "##....##"},
+        {"##......", "##......", "##......", "##......", "##......", "##......", "########"},
+        {"##....##", ".##..##.", "..####..", "...##...", "..####..", ".##..##.", "##....##"},
+    };
+    static constexpr int kName[8] = {0, 1, 2, 1, 3, 3, 1, 4};  // P A R A L L A X
+    auto lit = [](int letter, int gx, int gy) {
+        return gx >= 0 && gx < 8 && gy >= 0 && gy < 7 && kLetters[letter][gy][gx] == '#';
+    };
+    auto name = [&](int ox, int oy, const Paint& p) {
+        for (int i = 0; i < 8; ++i)
+            for (int gy = 0; gy < 7; ++gy)
+                for (int gx = 0; gx < 8; ++gx)
+                    if (lit(kName[i], gx, gy))
+                        for (int dy = 0; dy < 2; ++dy) {
+                            int x = ox + i * 10 + gx, py = oy + gy * 2 + dy;
+                            c.pset(x, py, p(x, py));
+                        }
+    };
+    // Letter rows are whole cells, so colour changes fall between cells: two bright colours
+    // cannot share one.
+    int x0 = 0, y0 = 4;
+    for (int d = 2; d >= 1; --d) name(x0 + d, y0 + d, [](int, int) { return kMagenta; });
+    name(x0, y0, [&](int x, int py) {
+        int i = (x - x0) / 10, gx = (x - x0) % 10, gy = (py - y0) / 2;
+        if (!lit(kName[i], gx, gy - 1)) return kWhite;  // light catching the top edges
+        return gy < 5 ? kLightMagenta : kLightRed;
+    });
     int w2 = text_width("UNION", 2);
     draw_text_shadow(c, (80 - w2) / 2, 27, "UNION", 2, vertical({kLightCyan, kCyan, kBlue}, 27, 40),
                      kDarkGrey);

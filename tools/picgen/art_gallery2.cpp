@@ -95,6 +95,28 @@ void draw_spire(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows(), h = c.rows();
     sky(c, 0, h - 1, {kBlack, kBlue, kMagenta, kLightRed, kYellow}, 0.0, 0.95, 221);
     stars(c, rng, 0, ph / 3, 120);
+    // A full moon among the stars, its seas in grey.
+    c.disc(64, 34, 8, kWhite);
+    c.disc(61, 31, 2.2, kGrey), c.disc(66, 37, 2.6, kGrey), c.disc(67, 30, 1.3, kGrey);
+    // Long thin clouds lower down, lit from beneath by the sunset: shades of the colour of the
+    // light where they float over the sky, thickest along their middles. The tower stands in
+    // front of them.
+    for (int k = 0; k < 7; ++k) {
+        double cx = rng.range(0, 79), cy = h * (0.3 + 0.09 * k) + rng.range(-3, 3);
+        double rx = rng.range(14, 26), ry = 1.6;
+        double t = cy / h;
+        int lit = t < 0.45 ? kLightMagenta : t < 0.7 ? kLightRed : kYellow;
+        for (int y = int(cy - ry); y <= int(cy + ry) + 1; ++y)
+            for (int x = int(cx - rx) - 1; x <= int(cx + rx) + 1; ++x) {
+                // Each strand is shifted along a little from the one above: wind-drawn wisps.
+                double dx = (x - cx - (y - cy) * 3) / rx, dy = (y - cy) / ry;
+                double dens = 1.0 - dx * dx * (1.4 - dx * dx * 0.4) - dy * dy +
+                              0.5 * (noise2(224, x * 0.25, y * 0.9) - 0.5);
+                if (dens <= 0.12 || x < 0 || x > 79) continue;
+                int base = dominant_color(c.cell(x, y)) & 7;
+                c.mix(x, y, base, lit, std::clamp(int(dens * 4.5) + 1, 1, 3));
+            }
+    }
     // The tower widens as it goes down, in stages with windows and ledges.
     int top = 10;
     c.vline(40, top - 8, top, kGrey), c.pset(40, top - 9, kLightRed);
@@ -112,8 +134,6 @@ void draw_spire(Canvas& c, Rng& rng) {
             for (int x = 40 - half + 2; x < 40 + half - 1; x += 3)
                 c.pset(x, py, (x + stage) % 2 ? kYellow : kBrown);
     }
-    for (int i = 0; i < 10; ++i)
-        c.disc(rng.range(0, 79), rng.range(ph / 4, ph * 3 / 4), rng.range(3, 6), kDarkGrey);
     ridge(c, 222, ph - 8, 4, 0.1, ph - 1,
           [](int, int, double d) { return d < 1 ? kGreen : kBlack; });
     c.fill_rect(37, ph - 12, 43, ph - 9, kBrown);

@@ -263,43 +263,77 @@ void draw_oldoak(Canvas& c, Rng& rng) {
 
 void draw_summit(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows(), h = c.rows();
-    sky(c, 0, h - 1, {kBlue, kLightBlue, kLightCyan, kWhite}, 0.0, 0.6, 261);
-    // The mountain: a peak at the top, flanks widening downwards, snow then rock then forest.
-    for (int py = 12; py < ph; ++py) {
-        double t = double(py - 12) / (ph - 12);
-        double half = 4 + t * 60 + 6 * noise1(262, py * 0.05);
-        for (int x = 0; x < 80; ++x) {
-            double d = std::abs(x - 40 - 4 * std::sin(py * 0.03));
-            if (d > half) continue;
-            double n = noise2(263, x * 0.2, py * 0.1);
-            bool lit = x < 40 - 4 * std::sin(py * 0.03);
+    sky(c, 0, h * 45 / 100, {kBlue, kLightBlue, kLightCyan}, 0.0, 1.0, 261, 0.5);
+    // Three peaks, the summit in the middle; each column belongs to the peak standing highest
+    // there. The sun is to the left: faces left of a peak's crest are lit, the others in shade.
+    struct Peak {
+        double x, top, slope;
+    };
+    const Peak peaks[] = {{40, 14, 3.4}, {11, ph * 0.22, 2.4}, {70, ph * 0.17, 2.6}};
+    const int snowline = ph * 30 / 100, treeline = ph * 50 / 100, meadow = ph * 76 / 100;
+    for (int x = 0; x < 80; ++x) {
+        double best = 1e9;
+        const Peak* own = &peaks[0];
+        for (const Peak& p : peaks) {
+            double top = p.top + std::abs(x + 0.5 - p.x) * p.slope + 6 * (noise1(262, x * 0.2) - 0.5);
+            if (top < best) best = top, own = &p;
+        }
+        // The crest wanders a little as it comes down the face.
+        double snow = snowline + 36 * (noise1(263, x * 0.12) - 0.5);
+        for (int py = std::max(0, int(std::ceil(best))); py < treeline + 8; ++py) {
+            double crest = own->x + 3 * std::sin(py * 0.05);
+            bool lit = x + 0.5 < crest;
+            // Snow lies in gullies well below the snowline.
+            bool gully = py < treeline - 10 && noise2(264, x * 0.45, py * 0.03) > 0.72;
             int col;
-            if (t < 0.3)
-                col = n > 0.35 - t ? (lit ? kWhite : kGrey) : kDarkGrey;
-            else if (t < 0.55)
-                col = n > 0.55 ? kGrey : (lit ? kDarkGrey : kBrown);
-            else if (t < 0.9)
-                col = n > 0.45 ? kGreen : (n > 0.3 ? kLightGreen : kBrown);
-            else
-                col = kGreen;
+            if (py < snow || gully)
+                col = lit ? kWhite : kLightCyan;
+            else {
+                // Buttresses of rock, each lit on its left, crossed by bands of cliff.
+                bool rib = std::sin(x * 0.45 + 4 * noise2(268, x * 0.05, py * 0.02)) > (lit ? -0.4 : 0.5);
+                bool cliff = (py + int(10 * noise1(265, x * 0.1))) % 18 < 2;
+                col = rib ? (cliff ? kDarkGrey : kGrey) : (cliff ? kBlack : kDarkGrey);
+            }
             c.pset(x, py, col);
         }
     }
-    for (int k = 0; k < 5; ++k) {  // clouds drifting across the flanks
-        double cy = ph * (0.2 + 0.15 * k);
-        for (int i = 0; i < 8; ++i)
-            c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+    // The forest: tier below tier of pine tips down the slope, each tier's foot in shadow,
+    // the tips catching the light on the sunny side.
+    for (int x = 0; x < 80; ++x) {
+        double edge = treeline + 8 * (noise1(266, x * 0.08) - 0.5);
+        for (int py = int(edge) - 3; py < meadow; ++py) {
+            int tier = int(py - edge + 3 + 64) / 7, in = int(py - edge + 3 + 64) % 7;
+            int tip = 2 * std::abs(((x + tier * 2) % 4) - 2);
+            if (in < tip) continue;
+            bool sunny = x + tier < 44;
+            int col = in >= 6 ? kBlack : in <= tip + 1 && sunny ? kLightGreen : kGreen;
+            c.pset(x, py, col);
+        }
     }
-    // The valley: a river, a village.
-    for (int py = ph * 9 / 10; py < ph; ++py)
-        c.hline(36 + int(6 * std::sin(py * 0.2)), 42 + int(6 * std::sin(py * 0.2)), py, kLightBlue);
-    for (int i = 0; i < 6; ++i) {
-        int hx = rng.range(8, 28) + (i % 2) * 40, hy = ph - rng.range(6, 16);
-        c.fill_rect(hx, hy, hx + 3, hy + 2, kWhite), c.hline(hx - 1, hx + 4, hy - 1, kRed),
-            c.pset(hx + 1, hy + 1, kYellow);
+    // Meadows in the valley, fields in two greens.
+    for (int py = meadow; py < ph; ++py)
+        for (int x = 0; x < 80; ++x)
+            c.pset(x, py, noise2(269, x * 0.07, py * 0.03) > 0.55 ? kLightGreen : kGreen);
+    // The river: from a spring under the forest down through the valley, widening.
+    for (int py = treeline + 10; py < ph; ++py) {
+        double t = double(py - treeline - 10) / double(ph - treeline - 10);
+        double mid = 34 + 9 * std::sin(py * 0.035) + 6 * t;
+        double half = 0.6 + t * 4;
+        for (int x = int(mid - half); x <= int(mid + half); ++x)
+            c.pset(x, py, std::abs(x - mid) < half * 0.4 && (py % 5) < 2 ? kLightCyan : kLightBlue);
     }
-    for (int t = 0; t < 30; ++t)
-        pine(c, rng.range(0, 79), ph * 7 / 10 + rng.range(0, ph / 6), 6, kGreen, kBrown);
+    // The village on the far bank as evening falls: white walls, red roofs, lit windows.
+    for (int i = 0; i < 9; ++i) {
+        int hx = 48 + (i % 3) * 9 + rng.range(-2, 2), hy = ph - 36 + (i / 3) * 11 + rng.range(-2, 2);
+        for (int k = 0; k < 3; ++k) c.hline(hx - 1 + k, hx + 5 - k, hy - 3 + k, kRed);
+        c.fill_rect(hx, hy, hx + 4, hy + 3, kWhite);
+        c.pset(hx + 1, hy + 1, kYellow), c.pset(hx + 3, hy + 1, kYellow);
+        c.vline(hx + 2, hy + 2, hy + 3, kBrown);
+    }
+    c.vline(44, ph - 44, ph - 34, kGrey), c.pset(44, ph - 45, kYellow);  // the chapel spire
+    for (int x = 0; x < 80; x += 1)
+        if (rng.chance(0.12)) pine(c, x, meadow - 3 + rng.range(0, 4), 6, kGreen, kBrown);
+    (void)h;
 }
 
 void draw_cavern(Canvas& c, Rng& rng) {

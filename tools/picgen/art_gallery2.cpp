@@ -338,40 +338,123 @@ void draw_summit(Canvas& c, Rng& rng) {
 
 void draw_cavern(Canvas& c, Rng& rng) {
     int ph = c.pixel_rows(), h = c.rows();
-    sky(c, 0, 6, {kBlue, kLightBlue}, 0.0, 1.0, 271);
-    // Rock on both sides, the passage winding down; its walls glint with crystals.
+    // Where the cave is open: a passage winding down from daylight through three chambers to a
+    // hall with a lake.
+    struct Room {
+        double x, y, rx, ry;
+    };
+    const Room rooms[] = {{30, ph * 0.22, 26, 22},
+                          {52, ph * 0.44, 24, 26},
+                          {34, ph * 0.64, 28, 22},
+                          {40, ph * 0.9, 44, ph * 0.1 + 6}};
+    const int lake = int(ph * 0.92);
+    std::vector<char> open(std::size_t(ph) * 80, 0);
+    auto is_open = [&](int x, int py) {
+        if (x < 0 || x >= 80) return false;
+        if (py < 0) return true;
+        if (py >= ph) return false;
+        return open[std::size_t(py) * 80 + std::size_t(x)] != 0;
+    };
     for (int py = 0; py < ph; ++py) {
-        double mid = 40 + 14 * std::sin(py * 0.025) + 6 * (noise1(272, py * 0.03) - 0.5);
-        double half = 8 + 22 * noise1(273, py * 0.012) + (py > ph * 0.85 ? 20 : 0);
-        if (py < 14) half = std::min(half, 6.0 + py);
+        double mid = 40 + 14 * std::sin(py * 0.021) + 8 * (noise1(272, py * 0.02) - 0.5);
+        double half = 5 + 5 * noise1(273, py * 0.03) + (py < 16 ? 10 - py * 0.6 : 0);
         for (int x = 0; x < 80; ++x) {
-            double d = std::abs(x - mid);
-            if (py >= 14 && d < half) continue;
-            if (py < 14 && d < half) continue;
-            double n = noise2(274, x * 0.25, py * 0.12);
-            int col = n > 0.7 ? kDarkGrey : n > 0.45 ? kBrown : kBlack;
-            if (py >= 14 && d < half + 2) col = kDarkGrey;
-            c.pset(x, py, col);
+            double wob = 3 * (noise2(274, x * 0.15, py * 0.08) - 0.5);
+            bool o = std::abs(x + 0.5 - mid) + wob < half;
+            for (const Room& r : rooms) {
+                double dx = (x + 0.5 - r.x) / r.rx, dy = (py + 0.5 - r.y) / r.ry;
+                if (dx * dx + dy * dy + 0.3 * (noise2(275, x * 0.2, py * 0.1) - 0.5) < 1) o = true;
+            }
+            open[std::size_t(py) * 80 + std::size_t(x)] = o;
         }
     }
-    for (int i = 0; i < 70; ++i) {  // crystals where rock meets air
-        int x = rng.range(0, 79), py = rng.range(20, ph - 20);
-        if (c.pget(x, py) == kBlack) continue;
-        int col = rng.chance(0.5) ? kLightMagenta : kLightCyan;
-        int len = rng.range(2, 5);
-        for (int k = 0; k < len; ++k) c.pset(x, py - k, k == len - 1 ? kWhite : col);
-    }
-    for (int i = 0; i < 40; ++i) {  // stalactites hanging from ledges
-        int x = rng.range(0, 79), py = rng.range(20, ph - 30);
-        if (c.pget(x, py) == kBlack || c.pget(x, py + 1) != kBlack) continue;
-        int len = rng.range(3, 9);
-        c.vline(x, py, py + len, kGrey);
-    }
-    for (int py = ph - 14; py < ph; ++py)  // the underground lake
+    // Rock: lit brown at the faces, darkening into the mass, by distance to the open cave.
+    static const Ramp rock = {kBlack, kDarkGrey, kBrown};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < 80; ++x) {
+            bool top = is_open(x, 2 * y), bottom = is_open(x, 2 * y + 1);
+            if (top || bottom) {
+                c.pset(x, 2 * y, top ? kBlack : kBrown);
+                c.pset(x, 2 * y + 1, bottom ? kBlack : kBrown);
+                continue;
+            }
+            double d = 9;
+            for (int dy = -8; dy <= 8; ++dy)
+                for (int dx = -6; dx <= 6; ++dx)
+                    if (is_open(x + dx, 2 * y + dy * 2) || is_open(x + dx, 2 * y + dy * 2 + 1))
+                        d = std::min(d, std::sqrt(double(dx * dx + dy * dy)));
+            // Deep rock never goes black, so the mass reads apart from the dark of the cave.
+            double grain = fbm(276, x * 0.12, y * 0.2, 3) - 0.5;
+            double t = std::max(0.3 + 0.5 * grain, 1.05 - d / 5.0);
+            ramp_cell(c, x, y, t, rock, (hash01(277, x, y) - 0.5) * 0.5);
+        }
+    // Daylight at the mouth, a fringe of grass along its lip.
+    for (int py = 0; py < 18; ++py)
         for (int x = 0; x < 80; ++x)
-            if (c.pget(x, py) == kBlack)
-                c.pset(x, py, noise2(275, x * 0.3, py) > 0.6 ? kLightCyan : kCyan);
-    (void)h;
+            if (is_open(x, py)) c.pset(x, py, py < 6 ? kLightCyan : py < 12 ? kLightBlue : kBlue);
+    for (int x = 0; x < 80; ++x)
+        for (int py = 0; py < 24; ++py)
+            if (!is_open(x, py) && is_open(x, py - 1)) {
+                c.pset(x, py, kLightGreen), c.pset(x, py + 1, kGreen);
+                break;
+            }
+    // Stalactites from every overhang, stalagmites from every floor, tapering to a point.
+    for (int py = 20; py < lake; ++py)
+        for (int x = 1; x < 79; ++x) {
+            if (!is_open(x, py)) continue;
+            if (!is_open(x, py - 1) && rng.chance(0.22)) {
+                int len = rng.range(3, 12);
+                for (int k = 0; k < len && is_open(x, py + k); ++k) {
+                    c.pset(x, py + k, k < len - 2 ? kGrey : kBrown);
+                    if (k < len / 2) c.pset(x + 1, py + k, kBrown);
+                }
+                if (rng.chance(0.3)) c.pset(x, py + len + 2, kLightCyan);  // a falling drop
+            }
+            if (!is_open(x, py + 1) && rng.chance(0.15)) {
+                int len = rng.range(3, 10);
+                for (int k = 0; k < len && is_open(x, py - k); ++k) {
+                    c.pset(x, py - k, k < len - 2 ? kBrown : kGrey);
+                    if (k < len / 2) c.pset(x - 1, py - k, kDarkGrey);
+                }
+            }
+        }
+    // Crystals grown out of the walls: clusters of points, each with a white glint.
+    for (int i = 0, tries = 0; i < 30 && tries < 5000; ++tries) {
+        int x = rng.range(2, 77), py = rng.range(30, lake - 4);
+        if (is_open(x, py) || !(is_open(x - 2, py) || is_open(x + 2, py) || is_open(x, py + 2)))
+            continue;
+        ++i;
+        int col = i % 3 == 0 ? kLightMagenta : i % 3 == 1 ? kLightCyan : kLightGreen;
+        for (int k = -1; k <= 1; ++k) {
+            int len = 3 + (k == 0 ? 2 : 0);
+            for (int j = 0; j < len; ++j) c.pset(x + k + (k * j) / 3, py - j, col);
+            c.pset(x + k + (k * len) / 3, py - len, kWhite);
+        }
+    }
+    // A pillar of rock standing in the lake, crowned with the biggest crystals of all.
+    for (int k = 0; k < 28; ++k) {
+        int half = 1 + k / 5;
+        for (int x = 40 - half; x <= 40 + half; ++x)
+            c.pset(x, lake - 1 - (27 - k), x < 40 ? kBrown : x == 40 ? kGrey : kDarkGrey);
+    }
+    for (int k = -3; k <= 3; ++k) {
+        int len = 9 - 2 * std::abs(k), col = std::abs(k) % 2 ? kLightMagenta : kLightCyan;
+        for (int j = 0; j < len; ++j) c.pset(40 + k + (k * j) / 4, lake - 29 - j, col);
+        c.pset(40 + k + (k * len) / 4, lake - 29 - len, kWhite);
+    }
+    // The lake: still water mirroring the hall above it, its surface catching the glints.
+    for (int py = lake; py < ph; ++py)
+        for (int x = 0; x < 80; ++x) {
+            if (!is_open(x, py)) continue;
+            int src = c.pget(x, 2 * lake - py - 1);
+            int col = src == kBrown || src == kGrey ? kCyan
+                      : src == kLightCyan || src == kLightMagenta || src == kLightGreen ||
+                              src == kWhite
+                          ? kLightCyan
+                          : kBlue;
+            if (py == lake || noise2(278, x * 0.08, py * 1.2) > 0.82) col = kLightBlue;
+            c.pset(x, py, col);
+        }
 }
 
 void draw_launch(Canvas& c, Rng& rng) {

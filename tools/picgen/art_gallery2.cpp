@@ -12,8 +12,10 @@ void building(Canvas& c, Rng& rng, int x, int w, int top, int bottom, int body, 
             c.pset(wx, py, rng.chance(0.4) ? lit : (body == kBlack ? kDarkGrey : kBlack));
 }
 
+// Letters close up to touching when the line would not fit the width otherwise.
 void centered(Canvas& c, int py, std::string_view s, int scale, const Paint& p, int shadow) {
-    draw_text_shadow(c, (80 - text_width(s, scale)) / 2, py, s, scale, p, shadow);
+    int gap = text_width(s, scale) > 80 ? 0 : 1;
+    draw_text_shadow(c, (80 - text_width(s, scale, gap)) / 2, py, s, scale, p, shadow, gap);
 }
 
 Paint vgrad(const Ramp& r, int py0, int py1) {

@@ -54,7 +54,8 @@ void draw_vornlogo(Canvas& c, Rng& rng) {
             double t = r / 20.0, edge = 5.2 * t, stroke = 4.6 - 0.4 * t;
             for (int dx = 0; dx < 15; ++dx) {
                 double m = dx + 0.5;
-                if ((m >= edge && m <= edge + stroke) || (m >= 15 - edge - stroke && m <= 15 - edge))
+                if ((m >= edge && m <= edge + stroke) ||
+                    (m >= 15 - edge - stroke && m <= 15 - edge))
                     c.pset(ox + dx, oy + r, p(ox + dx, oy + r));
             }
         }
@@ -207,13 +208,14 @@ void draw_stillake(Canvas& c, Rng&) {
     struct Peak {
         double x, top, slope;
     };
-    const Peak peaks[] = {{20, shore * 0.22, 0.75}, {50, shore * 0.04, 0.7}, {73, shore * 0.3, 0.8}};
+    const Peak peaks[] = {
+        {20, shore * 0.22, 0.75}, {50, shore * 0.04, 0.7}, {73, shore * 0.3, 0.8}};
     for (int x = 0; x < 80; ++x) {
         double best = 1e9;
         const Peak* own = &peaks[0];
         for (const Peak& p : peaks) {
-            double top = p.top + std::abs(x + 0.5 - p.x) * p.slope +
-                         3 * (noise1(62, x * 0.3, 2) - 0.5);
+            double top =
+                p.top + std::abs(x + 0.5 - p.x) * p.slope + 3 * (noise1(62, x * 0.3, 2) - 0.5);
             if (top < best) best = top, own = &p;
         }
         bool lit = x + 0.5 < own->x;
@@ -225,15 +227,16 @@ void draw_stillake(Canvas& c, Rng&) {
     }
     // A fringe of dark pines along the far shore.
     static constexpr int kTreeline[4] = {1, 2, 4, 2};
-    for (int x = 0; x < 80; ++x) c.vline(x, shore - kTreeline[(x + (x / 9) % 2) % 4], shore, kGreen);
+    for (int x = 0; x < 80; ++x)
+        c.vline(x, shore - kTreeline[(x + (x / 9) % 2) % 4], shore, kGreen);
     // The lake mirrors what stands above it, darker, crossed by long ripples.
     for (int py = shore + 1; py < ph; ++py)
         for (int x = 0; x < 80; ++x) {
             int src = c.pget(x, 2 * shore - py);
-            int col = src == kWhite || src == kLightCyan ? kGrey
-                      : src == kBrown || src == kDarkGrey  ? kDarkGrey
-                      : src == kGreen                      ? kBlack
-                                                           : kBlue;
+            int col = src == kWhite || src == kLightCyan  ? kGrey
+                      : src == kBrown || src == kDarkGrey ? kDarkGrey
+                      : src == kGreen                     ? kBlack
+                                                          : kBlue;
             if (noise2(64, x * 0.07, py * 1.3) > 0.84) col = kLightBlue;
             c.pset(x, py, col);
         }

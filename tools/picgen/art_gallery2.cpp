@@ -277,7 +277,8 @@ void draw_summit(Canvas& c, Rng& rng) {
         double best = 1e9;
         const Peak* own = &peaks[0];
         for (const Peak& p : peaks) {
-            double top = p.top + std::abs(x + 0.5 - p.x) * p.slope + 6 * (noise1(262, x * 0.2) - 0.5);
+            double top =
+                p.top + std::abs(x + 0.5 - p.x) * p.slope + 6 * (noise1(262, x * 0.2) - 0.5);
             if (top < best) best = top, own = &p;
         }
         // The crest wanders a little as it comes down the face.
@@ -292,7 +293,8 @@ void draw_summit(Canvas& c, Rng& rng) {
                 col = lit ? kWhite : kLightCyan;
             else {
                 // Buttresses of rock, each lit on its left, crossed by bands of cliff.
-                bool rib = std::sin(x * 0.45 + 4 * noise2(268, x * 0.05, py * 0.02)) > (lit ? -0.4 : 0.5);
+                bool rib =
+                    std::sin(x * 0.45 + 4 * noise2(268, x * 0.05, py * 0.02)) > (lit ? -0.4 : 0.5);
                 bool cliff = (py + int(10 * noise1(265, x * 0.1))) % 18 < 2;
                 col = rib ? (cliff ? kDarkGrey : kGrey) : (cliff ? kBlack : kDarkGrey);
             }
@@ -326,7 +328,8 @@ void draw_summit(Canvas& c, Rng& rng) {
     }
     // The village on the far bank as evening falls: white walls, red roofs, lit windows.
     for (int i = 0; i < 9; ++i) {
-        int hx = 48 + (i % 3) * 9 + rng.range(-2, 2), hy = ph - 36 + (i / 3) * 11 + rng.range(-2, 2);
+        int hx = 48 + (i % 3) * 9 + rng.range(-2, 2),
+            hy = ph - 36 + (i / 3) * 11 + rng.range(-2, 2);
         for (int k = 0; k < 3; ++k) c.hline(hx - 1 + k, hx + 5 - k, hy - 3 + k, kRed);
         c.fill_rect(hx, hy, hx + 4, hy + 3, kWhite);
         c.pset(hx + 1, hy + 1, kYellow), c.pset(hx + 3, hy + 1, kYellow);
@@ -449,11 +452,11 @@ void draw_cavern(Canvas& c, Rng& rng) {
         for (int x = 0; x < 80; ++x) {
             if (!is_open(x, py)) continue;
             int src = c.pget(x, 2 * lake - py - 1);
-            int col = src == kBrown || src == kGrey ? kCyan
-                      : src == kLightCyan || src == kLightMagenta || src == kLightGreen ||
-                              src == kWhite
-                          ? kLightCyan
-                          : kBlue;
+            int col =
+                src == kBrown || src == kGrey ? kCyan
+                : src == kLightCyan || src == kLightMagenta || src == kLightGreen || src == kWhite
+                    ? kLightCyan
+                    : kBlue;
             if (py == lake || noise2(278, x * 0.08, py * 1.2) > 0.82) col = kLightBlue;
             c.pset(x, py, col);
         }

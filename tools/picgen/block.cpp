@@ -15,29 +15,29 @@ SlotInfo slot_of(int gallery, int index) {
     return {long(table[index].start), table[index].len, next - table[index].start - 4};
 }
 
-std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
-    SlotInfo slot = slot_of(spec.gallery, spec.index);
+std::optional<Rendered> render(const Recipe& recipe, std::string* why) {
+    SlotInfo slot = slot_of(recipe.gallery, recipe.index);
     std::string last;
     auto attempt = [&](int rows) -> std::optional<Rendered> {
         Canvas canvas(rows);
-        Rng rng(spec.seed);
-        spec.draw(canvas, rng);
+        Rng rng(recipe.seed);
+        recipe.draw(canvas, rng);
         auto f = fit(canvas, slot.lines, slot.bytes, &last);
         if (!f) return std::nullopt;
         return Rendered{std::move(canvas), std::move(*f)};
     };
     // Down in coarse steps to the first canvas that fits, then halve the gap to the one above it
     // that did not: a taller canvas needs more lines and bytes, so this finds the tallest.
-    const int step = std::max(1, (spec.max_rows - spec.min_rows) / 12);
+    const int step = std::max(1, (recipe.max_rows - recipe.min_rows) / 12);
     std::optional<Rendered> found;
-    int rows = spec.max_rows;
-    for (;; rows = std::max(spec.min_rows, rows - step)) {
+    int rows = recipe.max_rows;
+    for (;; rows = std::max(recipe.min_rows, rows - step)) {
         if ((found = attempt(rows))) break;
-        if (rows == spec.min_rows) break;
+        if (rows == recipe.min_rows) break;
     }
     if (found) {
-        int lo = rows, hi = std::min(spec.max_rows + 1, rows + step);  // lo fits, hi does not
-        if (rows == spec.max_rows) hi = lo + 1;
+        int lo = rows, hi = std::min(recipe.max_rows + 1, rows + step);  // lo fits, hi does not
+        if (rows == recipe.max_rows) hi = lo + 1;
         while (hi - lo > 1) {
             int mid = (lo + hi) / 2;
             if (auto taller = attempt(mid))
@@ -47,7 +47,7 @@ std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
         }
         std::string broken = check_picture(found->fit.text, slot.lines);
         if (!broken.empty()) {
-            if (why) *why = "picture " + std::string(spec.name) + ": " + broken;
+            if (why) *why = "picture " + std::string(recipe.name) + ": " + broken;
             return std::nullopt;
         }
         return found;
@@ -57,7 +57,8 @@ std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
         std::snprintf(
             buf, sizeof buf,
             "picture %s (gallery %d, record %d) does not fit its slot at %d to %d rows: %s",
-            spec.name, spec.gallery, spec.index, spec.min_rows, spec.max_rows, last.c_str());
+            recipe.name, recipe.gallery, recipe.index, recipe.min_rows, recipe.max_rows,
+            last.c_str());
         *why = buf;
     }
     return std::nullopt;
@@ -66,14 +67,14 @@ std::optional<Rendered> render(const PictureSpec& spec, std::string* why) {
 std::optional<std::string> build_block(std::string* why,
                                        const std::function<void(const std::string&)>& report) {
     std::string block;
-    for (const PictureSpec& spec : pictures()) {
-        SlotInfo slot = slot_of(spec.gallery, spec.index);
-        long sub_start = spec.gallery == 1 ? 0 : vornview::kGallery1Bytes;
+    for (const Recipe& recipe : pictures()) {
+        SlotInfo slot = slot_of(recipe.gallery, recipe.index);
+        long sub_start = recipe.gallery == 1 ? 0 : vornview::kGallery1Bytes;
         if (long(block.size()) != sub_start + slot.start) {
-            if (why) *why = std::string("picture ") + spec.name + " is out of block order";
+            if (why) *why = std::string("picture ") + recipe.name + " is out of block order";
             return std::nullopt;
         }
-        auto r = render(spec, why);
+        auto r = render(recipe, why);
         if (!r) return std::nullopt;
         block += r->fit.text;
         block += "\r\n\r\n";
@@ -82,7 +83,7 @@ std::optional<std::string> build_block(std::string* why,
             std::snprintf(buf, sizeof buf,
                           "%-9s g%d #%-2d %3d rows %4d lines (%3d natural, %3d filler) width %2d, "
                           "%5ld of %5ld bytes padding",
-                          spec.name, spec.gallery, spec.index, r->canvas.rows(), slot.lines,
+                          recipe.name, recipe.gallery, recipe.index, r->canvas.rows(), slot.lines,
                           r->fit.natural_lines, r->fit.filler_lines, r->fit.width, r->fit.padding,
                           slot.bytes);
             report(buf);

@@ -4,9 +4,9 @@
 
 namespace picgen {
 
-const std::vector<PictureSpec>& pictures() {
+const std::vector<Recipe>& pictures() {
     // Rows are tried from the first figure down to the second until the picture fits its slot.
-    static const std::vector<PictureSpec> all = {
+    static const std::vector<Recipe> all = {
         {"VORNLOGO", 1, 0, 24, 20, 101, draw_vornlogo},
         {"DUSKHILL", 1, 1, 24, 18, 102, draw_duskhill},
         {"NITECITY", 1, 2, 24, 16, 103, draw_nitecity},

@@ -14,7 +14,7 @@ namespace picgen {
 
 using Draw = void (*)(Canvas&, Rng&);
 
-struct PictureSpec {
+struct Recipe {
     const char* name;  // as in the viewer's table
     int gallery;       // 1 or 2
     int index;         // record number in the gallery's table
@@ -30,7 +30,7 @@ struct SlotInfo {
     long bytes;  // of the picture alone, without its two empty lines
 };
 
-const std::vector<PictureSpec>& pictures();
+const std::vector<Recipe>& pictures();
 SlotInfo slot_of(int gallery, int index);
 
 struct Rendered {
@@ -40,7 +40,7 @@ struct Rendered {
 
 // The tallest canvas from max_rows down that fits the picture's slot; nullopt with a message
 // naming the picture when none does.
-std::optional<Rendered> render(const PictureSpec& spec, std::string* why);
+std::optional<Rendered> render(const Recipe& recipe, std::string* why);
 
 // The whole block, both sub-blocks; nullopt with a message when a picture does not fit.
 // `report` gets one line per picture.

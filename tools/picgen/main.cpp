@@ -21,11 +21,11 @@ bool write_file(const std::string& path, const std::string& data) {
 // For each picture: the densest layout at its tallest and shortest canvas against its slot.
 int run_survey() {
     int failures = 0;
-    for (const auto& spec : picgen::pictures()) {
-        picgen::SlotInfo slot = picgen::slot_of(spec.gallery, spec.index);
+    for (const auto& recipe : picgen::pictures()) {
+        picgen::SlotInfo slot = picgen::slot_of(recipe.gallery, recipe.index);
         std::string why;
-        auto r = picgen::render(spec, &why);
-        std::printf("%-9s slot %4d lines %6ld bytes (%4.1f a line): ", spec.name, slot.lines,
+        auto r = picgen::render(recipe, &why);
+        std::printf("%-9s slot %4d lines %6ld bytes (%4.1f a line): ", recipe.name, slot.lines,
                     slot.bytes, double(slot.bytes) / slot.lines);
         if (r) {
             std::printf("%3d rows, %3d natural lines, width %2d, padding %5ld (%4.1f%%)\n",
@@ -34,10 +34,10 @@ int run_survey() {
             continue;
         }
         ++failures;
-        for (int rows : {spec.max_rows, spec.min_rows}) {
+        for (int rows : {recipe.max_rows, recipe.min_rows}) {
             picgen::Canvas c(rows);
-            picgen::Rng rng(spec.seed);
-            spec.draw(c, rng);
+            picgen::Rng rng(recipe.seed);
+            recipe.draw(c, rng);
             auto lines = picgen::layout(c, picgen::kMaxLineBytes);
             long bytes = 0;
             for (const auto& l : lines) bytes += long(l.text.size()) + 2;
@@ -76,14 +76,14 @@ int main(int argc, char** argv) {
     std::string why;
     if (!ans_dir.empty()) {
         int failed = 0;
-        for (const auto& spec : picgen::pictures()) {
-            auto r = picgen::render(spec, &why);
+        for (const auto& recipe : picgen::pictures()) {
+            auto r = picgen::render(recipe, &why);
             if (!r) {
                 std::fprintf(stderr, "picgen: %s\n", why.c_str());
                 ++failed;
-            } else if (!write_file(ans_dir + "/" + spec.name + ".ans", r->fit.text)) {
+            } else if (!write_file(ans_dir + "/" + recipe.name + ".ans", r->fit.text)) {
                 std::fprintf(stderr, "picgen: cannot write %s/%s.ans\n", ans_dir.c_str(),
-                             spec.name);
+                             recipe.name);
                 return 1;
             }
         }

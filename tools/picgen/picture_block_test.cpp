@@ -110,11 +110,11 @@ TEST(PictureBlock, TableTextsFitTheirListColumns) {
 TEST(PictureBlock, EveryPicturePlaysAsDrawn) {
     std::string block = block_bytes();
     ASSERT_EQ(block.size(), std::size_t(vornview::kPictureBlockBytes));
-    const auto& specs = picgen::pictures();
-    for (std::size_t k = 0; k < specs.size(); ++k) {
-        const Record r{specs[k].gallery, specs[k].index};
+    const auto& recipes = picgen::pictures();
+    for (std::size_t k = 0; k < recipes.size(); ++k) {
+        const Record r{recipes[k].gallery, recipes[k].index};
         std::string why;
-        auto art = picgen::render(specs[k], &why);
+        auto art = picgen::render(recipes[k], &why);
         ASSERT_TRUE(art) << why;
         ASSERT_EQ(art->fit.text, std::string(picture_of(block, r)))
             << label(r) << ": block is not what picgen draws";

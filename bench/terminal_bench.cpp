@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/ansi_driver.h"
+#include "platform/machine.h"
 #include "platform/terminal/screen_renderer.h"
 
 namespace {
@@ -85,23 +86,8 @@ struct Screen {
     Frame frame;
     Screen() {
         frame.cells = cells.data();
-        // The default VGA colours 0..15.
-        frame.palette = {{{0, 0, 0},
-                          {0, 0, 42},
-                          {0, 42, 0},
-                          {0, 42, 42},
-                          {42, 0, 0},
-                          {42, 0, 42},
-                          {42, 21, 0},
-                          {42, 42, 42},
-                          {21, 21, 21},
-                          {21, 21, 63},
-                          {21, 63, 21},
-                          {21, 63, 63},
-                          {63, 21, 21},
-                          {63, 21, 63},
-                          {63, 63, 21},
-                          {63, 63, 63}}};
+        static const dos::Machine power_on;  // the default VGA colours
+        frame.palette = dos::terminal::palette_of(power_on);
         // A menu-like screen: a blue field, a box, light text.
         for (int i = 0; i < 80 * 25; ++i) {
             cells[i * 2] = std::uint8_t(i % 7 ? 0xB1 : 'a' + i % 26);

@@ -21,9 +21,9 @@ public:
 
     void poll(Machine& m, Poll why) override {
         if (why == Poll::KeyRead) {
-            while (m.keys.empty()) s_.wait_for_input(true);
+            while (m.keys.empty()) s_.wait_for_input();
         } else {
-            s_.wait_for_input(false);
+            s_.wait_for_input();
         }
     }
 
@@ -121,8 +121,7 @@ bool Session::pump_one() {
     return false;
 }
 
-void Session::wait_for_input(bool need_key) {
-    (void)need_key;
+void Session::wait_for_input() {
     if (pump_one()) return;
     if (idle_) idle_(*this);
     if (!pump_one()) stop();  // nothing more will ever arrive: end rather than hang

@@ -76,7 +76,7 @@ private:
         std::function<void(Session&)> apply;
     };
     Session& add(bool input, std::function<void(Session&)> apply);
-    void wait_for_input(bool need_key);
+    void wait_for_input();  // one scripted event, else the idle hook, else a stop
     std::unique_ptr<Frontend> frontend_;
     Options options_;
     std::vector<Event> script_;

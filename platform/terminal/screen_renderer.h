@@ -9,11 +9,18 @@
 
 #include "term_colour.h"
 
+namespace dos {
+class Machine;
+}
+
 namespace dos::terminal {
 
 struct Rgb6 {
     std::uint8_t r = 0, g = 0, b = 0;  // 0..63, as in the DAC
 };
+
+// The 16 attribute colours as the machine's DAC shows them now.
+std::array<Rgb6, 16> palette_of(const Machine& m);
 
 // One picture of the machine, as the renderer needs it.
 struct Frame {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/machine.h"
 
 namespace dos::terminal {
 namespace {
@@ -157,24 +158,10 @@ class ModelTerminal {
     bool blink_ = false;
 };
 
+// The default text-mode colours, as the machine's DAC starts.
 std::array<Rgb6, 16> vga_palette() {
-    // The default text-mode DAC entries of colours 0..15 (6, brown, is entry 20).
-    return {{{0, 0, 0},
-             {0, 0, 42},
-             {0, 42, 0},
-             {0, 42, 42},
-             {42, 0, 0},
-             {42, 0, 42},
-             {42, 21, 0},
-             {42, 42, 42},
-             {21, 21, 21},
-             {21, 21, 63},
-             {21, 63, 21},
-             {21, 63, 63},
-             {63, 21, 21},
-             {63, 21, 63},
-             {63, 63, 21},
-             {63, 63, 63}}};
+    static const Machine power_on;
+    return palette_of(power_on);
 }
 
 struct Screen {

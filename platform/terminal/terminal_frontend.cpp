@@ -404,10 +404,7 @@ class TerminalFrontend final : public Frontend {
         f.cells = m.video();
         f.cols = m.cols();
         f.rows = m.rows();
-        for (int c = 0; c < 16; ++c) {
-            Rgb rgb = m.color_rgb(c);
-            f.palette[c] = {rgb.r, rgb.g, rgb.b};
-        }
+        f.palette = palette_of(m);
         if (m.mouse.visible()) {
             f.pointer_col = m.mouse.col();
             f.pointer_row = m.mouse.row();

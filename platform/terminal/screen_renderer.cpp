@@ -9,14 +9,6 @@
 
 namespace dos::terminal {
 
-std::array<Rgb6, 16> palette_of(const Machine& m) {
-    std::array<Rgb6, 16> p{};
-    for (int c = 0; c < 16; ++c) {
-        Rgb rgb = m.color_rgb(c);
-        p[static_cast<std::size_t>(c)] = {rgb.r, rgb.g, rgb.b};
-    }
-    return p;
-}
 namespace {
 
 void append_int(std::string& out, unsigned v) {

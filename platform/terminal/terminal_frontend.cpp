@@ -400,19 +400,7 @@ class TerminalFrontend final : public Frontend {
             }
             renderer_.invalidate();
         }
-        Frame f;
-        f.cells = m.video();
-        f.cols = m.cols();
-        f.rows = m.rows();
-        f.palette = palette_of(m);
-        if (m.mouse.visible()) {
-            f.pointer_col = m.mouse.col();
-            f.pointer_row = m.mouse.row();
-        }
-        f.cursor_visible = m.cursor_visible();
-        f.cursor_x = m.cursor_x;
-        f.cursor_y = m.cursor_y;
-        f.cursor_shape = m.cursor_shape;
+        Frame f = present::snapshot(m);
         out_.clear();
         renderer_.render(f, out_);
         write_all(STDOUT_FILENO, out_);

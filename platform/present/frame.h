@@ -1,0 +1,37 @@
+// One picture of the machine as every front-end shows it: the cells, the 16 attribute colours
+// through the DAC, the cursor and the mouse pointer. The terminal, the headless front-end and
+// the pixel renderer all start from this.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace dos {
+class Machine;
+}
+
+namespace dos::present {
+
+struct Rgb6 {
+    std::uint8_t r = 0, g = 0, b = 0;  // 0..63, as in the DAC
+};
+
+// The 16 attribute colours as the machine's DAC shows them now.
+std::array<Rgb6, 16> palette_of(const Machine& m);
+
+struct Frame {
+    const std::uint8_t* cells = nullptr;  // cols x rows of (character, attribute), row by row
+    int cols = 80;
+    int rows = 25;
+    std::array<Rgb6, 16> palette{};  // attribute colour 0..15 through the DAC
+    int pointer_col = 0;             // 1-based cell of the mouse pointer, 0 when hidden
+    int pointer_row = 0;
+    bool cursor_visible = false;
+    int cursor_x = 0;  // 0-based screen position
+    int cursor_y = 0;
+    int cursor_shape = 2;  // 1 solid, 2 normal
+};
+
+// The machine as it stands. The cells point into its video memory.
+Frame snapshot(const Machine& m);
+
+}  // namespace dos::present

@@ -31,6 +31,12 @@ struct Frame {
     int cursor_shape = 2;  // 1 solid, 2 normal
 };
 
+// The attribute of the cell under the mouse pointer, as the text-mode driver draws it with its
+// default masks: AND 77h, then XOR 77h (the character stays; blink and bright are dropped).
+constexpr std::uint8_t pointer_attribute(std::uint8_t attr) {
+    return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
+}
+
 // The machine as it stands. The cells point into its video memory.
 Frame snapshot(const Machine& m);
 

@@ -38,6 +38,7 @@ class ScreenRenderer {
     // Where the screen's top-left cell sits in the terminal (0-based), as of the last frame.
     int origin_col() const { return origin_col_; }
     int origin_row() const { return origin_row_; }
+    int visible_rows() const { return visible_rows_; }  // of the screen, as of the last frame
     bool too_small() const { return notice_; }
 
   private:

@@ -27,6 +27,8 @@
 #include "platform/machine.h"
 #include "screen_handoff.h"
 #include "screen_renderer.h"
+#include "signals.h"
+#include "terminal_modes.h"
 
 extern char** environ;
 
@@ -39,94 +41,10 @@ constexpr int kIdleWaitMs = 10;                 // an idle key test waits this l
 constexpr int kReleaseWaitMs = 4;               // service 6 polled while a button is held
 constexpr std::size_t kKeyBufferLimit = 512;    // generous: scripted input arrives in bursts
 
-constexpr std::string_view kMouseOn = "\x1b[?1003h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l";
-constexpr std::string_view kScreenModes = "\x1b[?7l\x1b[?25l";  // no wrap, cursor hidden
-constexpr std::string_view kResetModes = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h";
-
 std::uint64_t now_ms() {
     using namespace std::chrono;
     return std::uint64_t(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
-}
-
-// Writes everything; only async-signal-safe calls, so the signal handlers can use it.
-void write_all(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w > 0) {
-            p += w;
-            n -= std::size_t(w);
-        } else if (w < 0 && errno == EINTR) {
-            continue;
-        } else if (w < 0 && errno == EAGAIN) {
-            pollfd pfd{fd, POLLOUT, 0};
-            ::poll(&pfd, 1, 100);
-        } else {
-            return;  // the terminal is gone: nothing left to tell it
-        }
-    }
-}
-
-void write_all(int fd, std::string_view s) {
-    write_all(fd, s.data(), s.size());
-}
-
-// What the signal handlers need to give the terminal back. Plain data: they run at any moment.
-struct SavedTerminal {
-    std::atomic<bool> active{false};
-    bool mouse = false;
-    termios cooked{};
-    char tail[32] = {};  // moves the cursor to where the prompt should come
-    std::atomic<std::size_t> tail_len{0};
-};
-SavedTerminal g_saved;
-int g_wake[2] = {-1, -1};  // self-pipe: a resize wakes a waiting poll
-volatile sig_atomic_t g_resized = 0;
-
-void restore_terminal() {
-    if (!g_saved.active.exchange(false)) return;
-    if (g_saved.mouse) write_all(STDOUT_FILENO, kMouseOff);
-    write_all(STDOUT_FILENO, kResetModes);
-    write_all(STDOUT_FILENO, g_saved.tail, g_saved.tail_len.load());
-    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved.cooked);
-}
-
-extern "C" void on_fatal_signal(int sig) {
-    restore_terminal();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
-extern "C" void on_resize(int) {
-    g_resized = 1;
-    int saved_errno = errno;
-    if (g_wake[1] >= 0 && ::write(g_wake[1], "w", 1) < 0) {
-        // full pipe: a wake-up is already waiting
-    }
-    errno = saved_errno;
-}
-
-void install_signal_handlers() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    if (::pipe(g_wake) == 0) {
-        for (int fd : g_wake) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    }
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_resize;
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGWINCH, &sa, nullptr);
-    sa.sa_handler = on_fatal_signal;
-    sa.sa_flags = 0;
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        ::sigaction(sig, &sa, nullptr);
-    }
 }
 
 termios raw_of(const termios& cooked) {
@@ -189,7 +107,7 @@ class Snapshot {
 
 class TerminalFrontend final : public Frontend {
   public:
-    ~TerminalFrontend() override { restore_terminal(); }
+    ~TerminalFrontend() override { release_terminal(Release::Ended); }
 
     void take_console(Machine& m) override {
         if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -198,7 +116,7 @@ class TerminalFrontend final : public Frontend {
                 stderr);
             std::exit(1);
         }
-        if (::tcgetattr(STDIN_FILENO, &g_saved.cooked) != 0) {
+        if (::tcgetattr(STDIN_FILENO, &cooked_) != 0) {
             std::fputs("This program needs a terminal: its settings cannot be read.\n", stderr);
             std::exit(1);
         }
@@ -219,7 +137,8 @@ class TerminalFrontend final : public Frontend {
 
     void present(Machine& m) override {
         if (!taken_) return;
-        if (!g_resized && now_ms() - last_frame_ms_ < kFrameIntervalMs) return;
+        if (take_redraw()) stale_ = true;
+        if (!stale_ && now_ms() - last_frame_ms_ < kFrameIntervalMs) return;
         draw(m);
     }
 
@@ -350,19 +269,15 @@ class TerminalFrontend final : public Frontend {
         draw(m);
         if (!handoff_path_.empty()) save_display(m, handoff_path_);
         taken_ = false;
-        restore_terminal();
+        release_terminal(interrupted_ ? Release::Interrupted : Release::Ended);
     }
 
   private:
     void enter_screen_modes() {
-        termios raw = raw_of(g_saved.cooked);
-        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-        g_saved.mouse = mouse_;
-        g_saved.active = true;
-        std::string modes(kScreenModes);
-        if (mouse_) modes += kMouseOn;
-        write_all(STDOUT_FILENO, modes);
-        g_resized = 1;  // size and contents unknown: measure and repaint in full
+        modes_.mouse = mouse_;
+        publish_terminal_bytes();
+        take_terminal(cooked_, raw_of(cooked_));
+        stale_ = true;  // size and contents unknown: measure and repaint in full
         renderer_.invalidate();
         decoder_.reset();
         mouse_map_.forget();
@@ -371,11 +286,7 @@ class TerminalFrontend final : public Frontend {
     }
 
     // Hands the terminal to a child as a console program expects it: cooked, no mouse reports.
-    void leave_screen_modes() {
-        g_saved.active = false;
-        if (mouse_) write_all(STDOUT_FILENO, kMouseOff);
-        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved.cooked);
-    }
+    void leave_screen_modes() { release_terminal(Release::Lent); }
 
     std::string handoff_file(const Machine& m) {
         const char* dir = std::getenv("TMPDIR");
@@ -391,9 +302,10 @@ class TerminalFrontend final : public Frontend {
     }
 
     void draw(Machine& m) {
-        if (!g_resized && drawn_.matches(m)) return;
-        if (g_resized) {
-            g_resized = 0;
+        if (take_redraw()) stale_ = true;
+        if (!stale_ && drawn_.matches(m)) return;
+        if (stale_) {
+            stale_ = false;
             winsize ws{};
             if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
                 renderer_.set_terminal_size(ws.ws_col, ws.ws_row);
@@ -406,22 +318,26 @@ class TerminalFrontend final : public Frontend {
         write_all(STDOUT_FILENO, out_);
         last_frame_ms_ = now_ms();
         drawn_.take(m);
-        set_exit_position(m);
+        prompt_row_ = renderer_.origin_row() + m.cursor_y + 1;
+        below_row_ = renderer_.origin_row() + renderer_.visible_rows();
+        publish_terminal_bytes();
     }
 
-    // The prompt comes on the line below the emulated cursor's row; a child leaves the cursor
-    // where it is, as its parent takes the screen back.
-    void set_exit_position(const Machine& m) {
-        std::string tail;
-        if (handoff_path_.empty()) {
-            int row = renderer_.origin_row() + m.cursor_y + 1;
-            row = std::min(std::max(row, 1), renderer_.terminal_rows());
-            tail = "\x1b[" + std::to_string(row) + ";1H\r\n";
+    // After a normal end the prompt comes on the line below the emulated cursor's row; after an
+    // interrupted one, below the screen. A child leaves the cursor where it is, as its parent
+    // takes the screen back; the alternate screen gives the user's own back as it was.
+    void publish_terminal_bytes() {
+        std::string enter = enter_bytes(modes_), leave = leave_bytes(modes_);
+        std::string prompt, interrupted;
+        if (handoff_path_.empty() && !modes_.alternate) {
+            auto line_below = [this](int row) {
+                row = std::min(std::max(row, 1), renderer_.terminal_rows());
+                return "\x1b[0m\x1b[" + std::to_string(row) + ";1H\r\n";
+            };
+            prompt = line_below(prompt_row_);
+            interrupted = line_below(below_row_);
         }
-        std::size_t n = std::min(tail.size(), sizeof g_saved.tail);
-        g_saved.tail_len = 0;
-        std::memcpy(g_saved.tail, tail.data(), n);
-        g_saved.tail_len = n;
+        set_terminal_bytes({enter, leave, prompt, interrupted});
     }
 
     // Waits up to timeout_ms (-1: until something happens) for terminal input, then decodes
@@ -433,13 +349,9 @@ class TerminalFrontend final : public Frontend {
             int until = *d > now ? int(*d - now) : 0;
             if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
         }
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-        int ready = ::poll(fds, g_wake[0] >= 0 ? 2 : 1, timeout_ms);
-        if (ready > 0 && (fds[1].revents & POLLIN)) {
-            char drain[64];
-            while (::read(g_wake[0], drain, sizeof drain) > 0) {
-            }
-        }
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+        int ready = ::poll(fds, wake_fd() >= 0 ? 2 : 1, timeout_ms);
+        if (ready > 0 && (fds[1].revents & POLLIN) && take_redraw()) stale_ = true;
         events_.clear();
         if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buf[4096];
@@ -463,6 +375,7 @@ class TerminalFrontend final : public Frontend {
             }
             InputEvent next = e;
             held_.pop_front();
+            if (next.type == InputEvent::Type::Break) interrupted_ = true;
             apply(m, next);
         }
     }
@@ -491,6 +404,11 @@ class TerminalFrontend final : public Frontend {
     std::deque<InputEvent> held_;  // decoded, kept for a later poll
     std::string out_;
     bool taken_ = false;
+    bool stale_ = true;         // the terminal's size or contents are unknown: measure, repaint
+    bool interrupted_ = false;  // ended by Ctrl-C: the prompt goes below the screen
+    termios cooked_{};          // the terminal's settings as we found them
+    TerminalModes modes_;
+    int prompt_row_ = 1, below_row_ = 1;  // 1-based terminal rows, as of the last frame
     bool mouse_ = false;
     std::string handoff_path_;  // set in a child: where the parent's screen came from
     std::uint64_t last_frame_ms_ = 0;

@@ -63,6 +63,9 @@ int check_main(int argc, char** argv) {
     textattr(0xCE);  // blinking yellow on red
     gotoxy(70, 1);
     cprintf("BLINK");
+    textattr(0x1F);
+    gotoxy(1, 25);
+    cprintf("LAST ROW");
     if (mouseavail) mouse_call(1, &r);
 
     int last_buttons = 0;

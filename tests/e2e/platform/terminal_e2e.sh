@@ -40,6 +40,7 @@ cp "$prog" "$work/termchk.exe"
 # so that the last screen can be read.
 cat >"$work/run.sh" <<'EOF'
 cd "$(dirname "$0")"
+exec 2>shell.err  # the shell's own notes on a signal stay out of the pane
 before=$(stty -g)
 ./termchk.exe
 echo $? >status
@@ -67,6 +68,15 @@ expect_restored() {
     [ "$(flags '#{alternate_on}')" = 0 ] || fail "$1: alternate screen in use"
 }
 
+program_pid() { pgrep -P "$(flags '#{pane_pid}')" -x termchk.exe; }
+
+# After an interrupted end the screen scrolls up by one line and the prompt comes below it.
+expect_prompt_below_screen() {
+    [ "$(flags '#{history_size}')" = 1 ] || fail "$1: screen not scrolled up for the prompt"
+    screen | sed -n 24p | grep -q "^LAST ROW" || fail "$1: last row not just above the prompt"
+    [ "$(flags '#{cursor_y}')" = 24 ] || fail "$1: prompt not below the screen"
+}
+
 # --- drawing: text in code page 437, colours through the DAC, blink --------------------------
 start
 expect "mouse yes" "mouse driver"
@@ -84,9 +94,10 @@ tm send-keys -t e2e Escape
 expect "key 27" "lone Esc"
 tm send-keys -t e2e BSpace Enter Tab C-Up
 tm send-keys -t e2e -l 'é'
-expect "key 130" "typed UTF-8"
+tm send-keys -t e2e C-z
+expect "key 26" "Ctrl-Z as a key"
 got=$(screen | sed -n '5,22p' | sed 's/^ *//; s/ *$//' | grep -v '^$' | paste -sd, -)
-want="ext 72,ext 59,key 97,ext 71,ext 81,ext 63,ext 79,ext 75,ext 77,ext 80,ext 73,key 27,key 8,key 13,key 9,ext 72,key 130"
+want="ext 72,ext 59,key 97,ext 71,ext 81,ext 63,ext 79,ext 75,ext 77,ext 80,ext 73,key 27,key 8,key 13,key 9,ext 72,key 130,key 26"
 [ "$got" = "$want" ] || fail "key log: got '$got', wanted '$want'"
 
 # --- mouse: a click where a terminal reports it -------------------------------------------
@@ -133,16 +144,46 @@ start
 tm send-keys -t e2e C-c
 expect_restored "Ctrl-C" 0
 grep -q "exit handler ran" "$work/atexit.log" 2>/dev/null || fail "Ctrl-C: exit handler did not run"
+expect_prompt_below_screen "Ctrl-C"
 
-# --- SIGTERM --------------------------------------------------------------------------------
-start
+# --- every signal that ends a process: the terminal back first, then the end by that signal ---
+for sig in INT QUIT ABRT SEGV USR1 USR2 PIPE ALRM TERM HUP XCPU VTALRM PROF SYS RTMIN; do
+    start
+    pid=$(program_pid)
+    if [ -z "$pid" ]; then
+        fail "SIG$sig: program not found"
+        continue
+    fi
+    kill -s "$sig" "$pid"
+    expect_restored "SIG$sig" $((128 + $(kill -l "$sig")))
+    expect_prompt_below_screen "SIG$sig"
+done
+
+# --- job control, from an interactive shell: a stop gives the terminal back, fg takes it again
+# and repaints. (A script's children cannot stop: their process group has no shell to answer.)
+tm kill-server >/dev/null 2>&1
+runs=$((runs + 1))
+sock="$work/tmux-$runs"
+tm new-session -d -s e2e -x 80 -y 25 "cd $work && PS1='$ ' bash --norc --noprofile -i"
+expect '^\$' "interactive shell"
+tm send-keys -t e2e './termchk.exe' Enter
+expect "PLATFORM CHECK" "start from the shell"
 pid=$(pgrep -P "$(flags '#{pane_pid}')" -x termchk.exe)
-if [ -n "$pid" ]; then
-    kill -TERM "$pid"
-    expect_restored "SIGTERM" 143
-else
-    fail "SIGTERM: program not found"
-fi
+kill -TSTP "$pid"
+expect "Stopped" "SIGTSTP"
+[[ "$(ps -o stat= -p "$pid")" == T* ]] || fail "SIGTSTP: the program did not stop"
+[ "$(flags '#{mouse_any_flag}#{cursor_flag}#{wrap_flag}')" = 011 ] || fail "SIGTSTP: modes not restored"
+tm send-keys -t e2e 'clear; echo something else; fg' Enter
+expect "PLATFORM CHECK" "fg repaints"
+screen | grep -q "something else" && fail "fg: the screen not repainted in full"
+[ "$(flags '#{mouse_any_flag}')" = 1 ] || fail "fg: mouse reporting not back"
+tm send-keys -t e2e a
+expect "key 97" "keys after fg"
+tm send-keys -t e2e q
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+tm send-keys -t e2e 'echo $? >status' Enter
+expect_file "$work/status" "after a stop"
+[ "$(cat "$work/status")" = 3 ] || fail "after a stop: exit status $(cat "$work/status")"
 
 # --- no terminal: one line on stderr, status 1 ----------------------------------------------
 err=$(cd "$work" && ./termchk.exe </dev/null 2>&1 >/dev/null)

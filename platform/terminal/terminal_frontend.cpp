@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "input_queue.h"
 #include "key_decoder.h"
 #include "mouse_mapper.h"
 #include "platform/dosio.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr std::uint64_t kFrameIntervalMs = 16;  // about 60 frames a second
 constexpr int kIdleWaitMs = 10;                 // an idle key test waits this long on the terminal
 constexpr int kReleaseWaitMs = 4;               // service 6 polled while a button is held
-constexpr std::size_t kKeyBufferLimit = 512;    // generous: scripted input arrives in bursts
 
 std::uint64_t now_ms() {
     using namespace std::chrono;
@@ -343,17 +343,17 @@ class TerminalFrontend final : public Frontend {
     // Waits up to timeout_ms (-1: until something happens) for terminal input, then decodes
     // whatever is there into the machine.
     void read_input(Machine& m, int timeout_ms) {
-        if (!held_.empty()) timeout_ms = 0;
+        if (!input_.empty()) timeout_ms = 0;
         if (auto d = decoder_.deadline()) {
             std::uint64_t now = now_ms();
             int until = *d > now ? int(*d - now) : 0;
             if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
         }
         pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
-        int ready = ::poll(fds, wake_fd() >= 0 ? 2 : 1, timeout_ms);
+        int ready = input_.full() ? 0 : ::poll(fds, wake_fd() >= 0 ? 2 : 1, timeout_ms);
         if (ready > 0 && (fds[1].revents & POLLIN) && take_redraw()) stale_ = true;
         events_.clear();
-        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
+        if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) && !input_.full()) {
             char buf[4096];
             ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
             if (n > 0) {
@@ -363,32 +363,17 @@ class TerminalFrontend final : public Frontend {
             }
         }
         decoder_.expire(now_ms(), events_);
-        held_.insert(held_.end(), events_.begin(), events_.end());
-        // A program polls the buttons; a press and its release in one read would pass between
-        // two polls unseen, so each change of the buttons waits for the next poll.
-        bool buttons_changed = false;
-        while (!held_.empty()) {
-            const InputEvent& e = held_.front();
-            if (changes_buttons(e)) {
-                if (buttons_changed) break;
-                buttons_changed = true;
-            }
-            InputEvent next = e;
-            held_.pop_front();
-            if (next.type == InputEvent::Type::Break) interrupted_ = true;
-            apply(m, next);
-        }
-    }
-
-    static bool changes_buttons(const InputEvent& e) {
-        return e.type == InputEvent::Type::Mouse && (e.mouse.kind == MouseEvent::Kind::Press ||
-                                                     e.mouse.kind == MouseEvent::Kind::Release);
+        input_.add(events_);
+        input_.deliver(m, [&](const InputEvent& e) {
+            if (e.type == InputEvent::Type::Break) interrupted_ = true;
+            apply(m, e);
+        });
     }
 
     void apply(Machine& m, const InputEvent& e) {
         switch (e.type) {
             case InputEvent::Type::Key:
-                if (m.keys.size() < kKeyBufferLimit) m.push_key(e.key.ascii, e.key.scan);
+                m.push_key(e.key.ascii, e.key.scan);
                 break;
             case InputEvent::Type::Mouse:
                 mouse_map_.apply(m, e.mouse, renderer_.origin_col(), renderer_.origin_row());
@@ -401,7 +386,7 @@ class TerminalFrontend final : public Frontend {
     ScreenRenderer renderer_{ColorDepth::TrueColor};
     KeyDecoder decoder_;
     std::vector<InputEvent> events_;
-    std::deque<InputEvent> held_;  // decoded, kept for a later poll
+    InputQueue input_;
     std::string out_;
     bool taken_ = false;
     bool stale_ = true;         // the terminal's size or contents are unknown: measure, repaint

@@ -1,6 +1,7 @@
 // A small program of the emulated PC that the terminal test drives: it draws with the console
 // library, logs every key and mouse click it reads, changes a DAC entry, starts itself as a
-// child through the command processor, and ends in the ways a program can end.
+// child through the command processor, keeps a burst of keys in a file, and ends in the ways a
+// program can end.
 #include <cstdio>
 #include <cstring>
 
@@ -87,6 +88,16 @@ int check_main(int argc, char** argv) {
                 outportb(0x3C9, 63);
                 outportb(0x3C9, 0);
                 outportb(0x3C9, 0);
+            }
+            if (c == 'b') {  // a burst: every key up to '.' goes to burst.log ("wb": no CR added)
+                dos::FILE* f = dos::fopen("burst.log", "wb");
+                int n = 0;
+                for (int k; (k = getch()) != '.'; ++n) {
+                    if (f) dos::fputc(k, f);
+                }
+                if (f) dos::fclose(f);
+                std::snprintf(text, sizeof text, "burst %d", n);
+                logline(text);
             }
             if (c == 'c') {
                 int status = dos::system("termchk.exe child");

@@ -100,6 +100,16 @@ got=$(screen | sed -n '5,22p' | sed 's/^ *//; s/ *$//' | grep -v '^$' | paste -s
 want="ext 72,ext 59,key 97,ext 71,ext 81,ext 63,ext 79,ext 75,ext 77,ext 80,ext 73,key 27,key 8,key 13,key 9,ext 72,key 130,key 26"
 [ "$got" = "$want" ] || fail "key log: got '$got', wanted '$want'"
 
+# --- a burst: 10,000 pasted keys all arrive, in order ----------------------------------------
+tr -dc 'a-z0-9' </dev/urandom | head -c 10000 >"$work/burst.sent"
+tm load-buffer "$work/burst.sent"
+tm send-keys -t e2e b
+tm paste-buffer -t e2e
+tm send-keys -t e2e -l .
+expect "burst [0-9]+" "burst"
+cmp -s "$work/burst.sent" "$work/burst.log" ||
+    fail "burst: $(wc -c <"$work/burst.log" 2>/dev/null) of 10000 keys arrived as sent"
+
 # --- mouse: a click where a terminal reports it -------------------------------------------
 tm send-keys -t e2e -l $'\e[<0;30;20M'
 tm send-keys -t e2e -l $'\e[<0;30;20m'

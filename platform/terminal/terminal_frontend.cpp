@@ -29,6 +29,7 @@
 #include "screen_handoff.h"
 #include "screen_renderer.h"
 #include "signals.h"
+#include "term_type.h"
 #include "terminal_modes.h"
 
 extern char** environ;
@@ -114,6 +115,10 @@ class TerminalFrontend final : public Frontend {
             std::fputs(
                 "This program needs a terminal: start it with its input and output on one.\n",
                 stderr);
+            std::exit(1);
+        }
+        if (!speaks_ansi(std::getenv("TERM"))) {
+            std::fputs(needs_ansi_message(std::getenv("TERM")).c_str(), stderr);
             std::exit(1);
         }
         if (::tcgetattr(STDIN_FILENO, &cooked_) != 0) {

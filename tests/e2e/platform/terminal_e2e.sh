@@ -201,6 +201,20 @@ st=$?
 [ "$st" = 1 ] || fail "without a terminal: status $st, wanted 1"
 [[ "$err" == *terminal* ]] || fail "without a terminal: message '$err'"
 
+# --- a terminal that is not ANSI, or one we do not know: one line on stderr, status 1 ---------
+for term in dumb adm3a; do
+    tm kill-server >/dev/null 2>&1
+    rm -f "$work/status" "$work/stty" "$work/shell.err"
+    runs=$((runs + 1))
+    sock="$work/tmux-$runs"
+    tm new-session -d -s e2e -x 80 -y 25 "TERM=$term bash $work/run.sh"
+    expect_file "$work/status" "TERM=$term"
+    [ "$(cat "$work/status")" = 1 ] || fail "TERM=$term: status $(cat "$work/status"), wanted 1"
+    grep -q "needs an ANSI terminal (TERM is \"$term\")" "$work/shell.err" ||
+        fail "TERM=$term: message '$(cat "$work/shell.err")'"
+    [ "$(cat "$work/stty")" = same ] || fail "TERM=$term: tty settings changed"
+done
+
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1

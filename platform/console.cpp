@@ -213,6 +213,7 @@ int getch() {
 void delay(unsigned milliseconds) {
     Machine& m = console();
     if (milliseconds == 0 || !m.frontend) return;
+    m.pace.waited(milliseconds);
     m.frontend->present(m);
     m.frontend->sleep(m, milliseconds);
 }

@@ -24,18 +24,28 @@ void standard_output(std::string_view bytes) {
         else ::fwrite(bytes.data(), 1, bytes.size(), stdout);
         return;
     }
-    // Standard output is a text stream: each LF goes out as CR LF.
-    std::string translated;
-    translated.reserve(bytes.size() + 16);
-    for (char c : bytes) {
-        if (c == '\n') translated += '\r';
-        translated += c;
-    }
     ++m.output_writes;
-    TextScreen s = m.screen();
-    m.ansi.write(s, translated);
-    m.sync_cursor(s);
-    if (m.frontend) m.frontend->present(m);
+    // A long write goes out a frame's worth of lines at a time, at the console's pace.
+    while (!bytes.empty()) {
+        std::size_t room = m.pace.lines_before_wait(), lines = 0, end = 0;
+        // Standard output is a text stream: each LF goes out as CR LF.
+        std::string translated;
+        translated.reserve(bytes.size() + 16);
+        while (end < bytes.size() && lines < room) {
+            char c = bytes[end++];
+            if (c == '\n') {
+                translated += '\r';
+                ++lines;
+            }
+            translated += c;
+        }
+        bytes.remove_prefix(end);
+        TextScreen s = m.screen();
+        m.ansi.write(s, translated);
+        m.sync_cursor(s);
+        if (m.frontend) m.frontend->present(m);
+        m.pace.wrote_lines(m, lines);
+    }
 }
 
 std::string format(const char* fmt, va_list args) {

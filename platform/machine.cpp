@@ -24,6 +24,7 @@ void Machine::reset() {
     ansi.reset();
     console_in_use = false;
     output_writes = 0;
+    pace.reset();
     interrupts = true;
     beeps = 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ansi_driver.h"
+#include "console_pace.h"
 #include "video.h"
 
 namespace dos {
@@ -86,6 +87,7 @@ public:
     // Counts writes to standard output: a program streaming output is busy even when a write
     // leaves the screen as it was (a picture's line that only moves the cursor).
     std::uint64_t output_writes = 0;
+    ConsolePace pace;  // whether it is on survives a reset
 
     // --- sound ---
     int beeps = 0;

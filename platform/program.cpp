@@ -10,10 +10,11 @@
 
 namespace dos {
 
-int run_program(int argc, char** argv, ProgramMain program) {
-    std::unique_ptr<Frontend> front = make_terminal_frontend();
+int run_program(int argc, char** argv, ProgramMain program, ProgramOptions options) {
+    std::unique_ptr<Frontend> front = make_terminal_frontend(options);
     Machine& m = machine();
     m.reset();
+    m.pace.on = options.console_pace;
     m.frontend = front.get();
     int status;
     try {

@@ -108,6 +108,9 @@ class Snapshot {
 
 class TerminalFrontend final : public Frontend {
   public:
+    explicit TerminalFrontend(const ProgramOptions& options) {
+        modes_.alternate = options.alternate_screen;
+    }
     ~TerminalFrontend() override { release_terminal(Release::Ended); }
 
     void take_console(Machine& m) override {
@@ -412,8 +415,8 @@ class TerminalFrontend final : public Frontend {
 }  // namespace
 }  // namespace terminal
 
-std::unique_ptr<Frontend> make_terminal_frontend() {
-    return std::make_unique<terminal::TerminalFrontend>();
+std::unique_ptr<Frontend> make_terminal_frontend(const ProgramOptions& options) {
+    return std::make_unique<terminal::TerminalFrontend>(options);
 }
 
 }  // namespace dos

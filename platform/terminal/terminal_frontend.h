@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "platform/frontend.h"
+#include "platform/program.h"
 
 namespace dos {
 
-std::unique_ptr<Frontend> make_terminal_frontend();
+std::unique_ptr<Frontend> make_terminal_frontend(const ProgramOptions& options = {});
 
 }  // namespace dos

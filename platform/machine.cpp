@@ -89,6 +89,8 @@ void Machine::mouse_move_to(int px, int py) {
     mouse.y = std::clamp(py, 0, rows() * 8 - 1);
 }
 
+void Machine::mouse_wheel(int notches) { mouse_move_to(mouse.x, mouse.y + 8 * notches); }
+
 void Machine::beep() {
     ++beeps;
     if (frontend) frontend->beep(*this);

@@ -76,6 +76,9 @@ public:
     MouseState mouse;
     void mouse_set_buttons(int buttons);  // records releases for service 6
     void mouse_move_to(int px, int py);   // clamped to the screen
+    // The driver's rule for a wheel: a notch is one row (8 pixels) of movement, down for a
+    // positive count, so a program that scrolls by movement scrolls a line a notch.
+    void mouse_wheel(int notches);
 
     // --- console library state ---
     int win_left = 1, win_top = 1, win_right = 80, win_bottom = 25;  // screen coordinates

@@ -21,6 +21,7 @@ struct Rgb {
 
 struct MouseState {
     bool present = true;       // whether service 0 finds a driver
+    bool asked = false;        // the program has called the driver: it has a use for the mouse
     int button_count = 2;      // BX of service 0
     int x = 320, y = 100;      // pointer, in pixels (8 per text cell)
     int buttons = 0;           // bit 0 left, bit 1 right

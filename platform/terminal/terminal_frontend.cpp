@@ -145,6 +145,7 @@ class TerminalFrontend final : public Frontend {
 
     void present(Machine& m) override {
         if (!taken_) return;
+        follow_modes(m);
         if (take_redraw()) stale_ = true;
         if (!stale_ && now_ms() - last_frame_ms_ < kFrameIntervalMs) return;
         draw(m);
@@ -155,6 +156,7 @@ class TerminalFrontend final : public Frontend {
             if (why == Poll::KeyRead) dos::exit(1);  // no terminal, so no key will ever come
             return;
         }
+        follow_modes(m);
         switch (why) {
             case Poll::KeyTest:
                 // A program polling an unchanging screen is idle: let the terminal wake it.
@@ -281,8 +283,19 @@ class TerminalFrontend final : public Frontend {
     }
 
   private:
+    // Mouse reporting only once the program asked the mouse driver for something: until then
+    // the terminal's own selection works.
+    void follow_modes(const Machine& m) {
+        TerminalModes want = modes_;
+        want.mouse = mouse_ && m.mouse.asked;
+        if (want.mouse == modes_.mouse) return;
+        write_all(STDOUT_FILENO, change_bytes(modes_, want));
+        if (want.mouse) mouse_map_.forget();
+        modes_ = want;
+        publish_terminal_bytes();
+    }
+
     void enter_screen_modes() {
-        modes_.mouse = mouse_;
         publish_terminal_bytes();
         take_terminal(cooked_, raw_of(cooked_));
         stale_ = true;  // size and contents unknown: measure and repaint in full
@@ -310,6 +323,7 @@ class TerminalFrontend final : public Frontend {
     }
 
     void draw(Machine& m) {
+        follow_modes(m);
         if (take_redraw()) stale_ = true;
         if (!stale_ && drawn_.matches(m)) return;
         if (stale_) {

@@ -48,8 +48,10 @@ int check_main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "child") == 0) return child();
     dos::atexit(note_exit);
 
+    // "quiet": the mouse driver is left alone until the key m.
+    const bool quiet = argc > 1 && std::strcmp(argv[1], "quiet") == 0;
     REGS r{};
-    mouseavail = mouse_call(0, &r) == 0xFFFF;
+    if (!quiet) mouseavail = mouse_call(0, &r) == 0xFFFF;
     textbackground(BLUE);
     textcolor(YELLOW);
     clrscr();
@@ -83,6 +85,10 @@ int check_main(int argc, char** argv) {
             logline(text);
             if (c == 'q') break;
             if (c == 'x') dos::exit(5);
+            if (c == 'm' && !mouseavail) {
+                mouseavail = mouse_call(0, &r) == 0xFFFF;
+                if (mouseavail) mouse_call(1, &r);
+            }
             if (c == 'p') {  // colour 1 (blue) becomes red, everywhere at once
                 outportb(0x3C8, 1);
                 outportb(0x3C9, 63);

@@ -42,7 +42,7 @@ cat >"$work/run.sh" <<'EOF'
 cd "$(dirname "$0")"
 exec 2>shell.err  # the shell's own notes on a signal stay out of the pane
 before=$(stty -g)
-./termchk.exe
+./termchk.exe "$@"
 echo $? >status
 [ "$before" = "$(stty -g)" ] && echo same >stty || echo changed >stty
 exec sleep 600
@@ -54,7 +54,7 @@ start() {
     tm kill-server >/dev/null 2>&1
     runs=$((runs + 1))
     sock="$work/tmux-$runs"
-    tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
+    tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh $*"
     expect "PLATFORM CHECK" "start"
 }
 
@@ -124,6 +124,7 @@ sleep 0.1
 # --- a child program on the same screen ---------------------------------------------------
 tm send-keys -t e2e c
 expect "CHILD HERE" "child"
+[ "$(flags '#{mouse_any_flag}')" = 0 ] || fail "mouse reporting on for a child that never asked for the mouse"
 screen | grep -q "PLATFORM CHECK" || fail "the child did not find the parent's screen"
 tm send-keys -t e2e z
 expect "child 7" "child status"
@@ -143,6 +144,17 @@ screen | sed -n 24p | grep -q "^bye" || fail "last screen not left standing"
 screen | grep -q "PLATFORM CHECK" || fail "last screen cleared at exit"
 [ "$(flags '#{cursor_y}')" = 24 ] || fail "prompt not on the row below the cursor: $(flags '#{cursor_y}')"
 grep -q "exit handler ran" "$work/atexit.log" 2>/dev/null || fail "exit handler did not run"
+
+# --- mouse reporting waits until the program asks the mouse driver for something ------------
+start quiet
+expect "mouse no" "quiet start"
+[ "$(flags '#{mouse_any_flag}#{mouse_sgr_flag}')" = 00 ] || fail "mouse reporting on before the driver was asked"
+tm send-keys -t e2e m
+expect "key 109" "the key that asks the driver"
+for _ in $(seq 100); do [ "$(flags '#{mouse_any_flag}')" = 1 ] && break; sleep 0.05; done
+[ "$(flags '#{mouse_any_flag}#{mouse_sgr_flag}')" = 11 ] || fail "mouse reporting not on once the driver was asked"
+tm send-keys -t e2e q
+expect_restored "quiet" 3
 
 # --- exit(n) --------------------------------------------------------------------------------
 start

@@ -118,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"AnAnswerComesBackToBeExtendedOrShortened",
                                {'a', 'b', 'c', kDown, kUp, 'd', 8, 8, 'x', kUp, kEnter},
                                {{10, 30, "abx"}}},
-                      // stored control characters act inside the field's row only; the page's other
-                      // cells are the form's own
-                      LoopCase{"ControlCharactersTouchOnlyTheirField",
+                      // control keys are refused, so the page holds only what was typed and the
+                      // form's own cells
+                      LoopCase{"ControlKeysLeaveThePageWhole",
                                {'a', 'b', 10, 'c', kEnter, 'p', 'q', 269, 'r', kEnter, 's', 264,
-                                't', 7, kUp, kUp, kUp, kEnter},
-                               {{10, 30, "  c"}, {11, 48, "rq"}, {13, 6, "t"}}}),
+                                't', 7, 26, kUp, kUp, kUp, kEnter},
+                               {{10, 30, "abc"}, {11, 48, "pqr"}, {13, 6, "st"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- failures: the message, status 10, and nothing of earlier pages lost ----------------------

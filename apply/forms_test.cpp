@@ -193,6 +193,49 @@ TEST(Forms, OpenFailureOfAnApplicationEndsWithStatus10AndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty("vorn.app"));
 }
 
+// A "vorn.app" that is a link is no file the form may write: the page never lands in the file
+// it names, and a dangling one creates nothing. Set aside at the start, it costs nothing.
+TEST(Forms, ALinkIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        bool atstart;   // made before the run, else once the menu is up
+        bool dangling;  // names a file of the folder that is not there
+        int status;
+    };
+    const Case cases[] = {
+        {"MadeDuringTheRun", false, false, 10},
+        {"DanglingMadeDuringTheRun", false, true, 10},
+        {"DanglingAtTheStart", true, true, 10},
+        {"PresentAtTheStart", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        auto makelink = [&c] {
+            if (!c.dangling) testing::writefile("elsewhere.txt", "someone's own text");
+            std::filesystem::create_symlink("elsewhere.txt", "vorn.app");
+        };
+        if (c.atstart) makelink();
+        Session s;
+        if (!c.atstart) s.then([&](Session&) { makelink(); });
+        s.ext(kDownScan).key('\r');
+        if (c.status == 10) {
+            const FailureRun r = runtofailure(s);
+            EXPECT_EQ(r.status, 10);
+            EXPECT_TRUE(contains(r.chars[17] + r.chars[18], "Could not open VORN."));
+        } else {
+            s.keys(enters(18 + 9)).key(27).key(' ');
+            EXPECT_EQ(runapply(s), c.status);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("vorn.app")));
+            EXPECT_EQ(readfile("vorn.app").size(), 2u * 2050);
+        }
+        if (c.dangling)
+            EXPECT_FALSE(exists("elsewhere.txt"));
+        else
+            EXPECT_EQ(readfile("elsewhere.txt"), "someone's own text");
+    }
+}
+
 TEST(Forms, AnEarlierFileThatCannotBeMovedStaysAndStopsTheRun) {
     WorkDir dir;
     std::filesystem::create_directory("vorn.app");
@@ -236,21 +279,6 @@ TEST(Forms, ReadOnlyFolderStopsTheCommonQuestions) {
     EXPECT_FALSE(exists("vorn.app"));
 }
 
-TEST(Forms, AFullDiskIsReportedNotIgnored) {
-    if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    WorkDir dir;
-    Session s;
-    s.then([](Session&) { std::filesystem::create_symlink("/dev/full", "vorn.app"); });
-    s.ext(kDownScan).key('\r').keys("Yes\r").keys(enters(8));
-    // the last Enter was taken by the form; the message waits at the cursor behind field 9
-    const FailureRun r = runtofailure(s);
-    EXPECT_EQ(r.status, 10);
-    EXPECT_EQ(r.chars[20].substr(5, 33), "Error:  Could not write VORN.APP.");
-    EXPECT_EQ(r.attrs[20].substr(5 * 2, 2), "04");
-    EXPECT_EQ(r.chars[21].substr(0, 10), "Disk Full?");
-    EXPECT_EQ(r.attrs[21].substr(0, 2), "04");
-}
-
 // The file-size limit stands in for a disk that fills up part way: the writes past it fail.
 class FileSizeLimit {
   public:
@@ -270,6 +298,25 @@ class FileSizeLimit {
     rlimit old_{};
     void (*old_handler_)(int);
 };
+
+TEST(Forms, AFullDiskIsReportedNotIgnored) {
+    WorkDir dir;
+    Session s;
+    // an empty vorn.app lets the courier form go without the common questions
+    s.then([](Session&) { testing::writefile("vorn.app", ""); });
+    s.ext(kDownScan).key('\r').keys("Yes\r").keys(enters(8));
+    // the last Enter was taken by the form; the message waits at the cursor behind field 9
+    FailureRun r;
+    {
+        FileSizeLimit limit(1000);
+        r = runtofailure(s);
+    }
+    EXPECT_EQ(r.status, 10);
+    EXPECT_EQ(r.chars[20].substr(5, 33), "Error:  Could not write VORN.APP.");
+    EXPECT_EQ(r.attrs[20].substr(5 * 2, 2), "04");
+    EXPECT_EQ(r.chars[21].substr(0, 10), "Disk Full?");
+    EXPECT_EQ(r.attrs[21].substr(0, 2), "04");
+}
 
 TEST(Forms, ADiskFullUnderTheCommonPageEndsWithStatus10) {
     WorkDir dir;

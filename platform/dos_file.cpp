@@ -1,5 +1,8 @@
 // DOS streams over the host's. Text streams drop CR on read and end at Ctrl-Z; they write LF
 // as CR LF. Positions and seeks are raw bytes in both kinds.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -34,10 +37,20 @@ FILE* fopen(const char* name, const char* mode) {
     const bool binary = std::strchr(mode, 'b') != nullptr;
     const bool update = std::strchr(mode, '+') != nullptr;
     char host_mode[4] = {kind, update ? '+' : 'b', update ? 'b' : '\0', '\0'};
+    int flags = update ? O_RDWR : kind == 'r' ? O_RDONLY : O_WRONLY;
+    if (kind == 'w') flags |= O_CREAT | O_TRUNC;
+    if (kind == 'a') flags |= O_CREAT | O_APPEND;
+    // DOS had no links: a write must not land in whatever file a link in the folder names.
+    if (kind != 'r' || update) flags |= O_NOFOLLOW;
     for (FILE& f : streams) {
         if (f.host) continue;
-        std::FILE* h = std::fopen(name, host_mode);
-        if (!h) return nullptr;
+        const int fd = ::open(name, flags | O_CLOEXEC, 0666);
+        if (fd < 0) return nullptr;
+        std::FILE* h = ::fdopen(fd, host_mode);
+        if (!h) {
+            ::close(fd);
+            return nullptr;
+        }
         f = FILE{h, !binary, false, false};
         return &f;
     }

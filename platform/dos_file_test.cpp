@@ -1,6 +1,7 @@
 // Text streams behave as on DOS: CR dropped, Ctrl-Z ends the data, LF written as CR LF,
 // seeks and positions in raw bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -94,6 +95,35 @@ TEST_F(DosFile, FailuresGiveNoStream) {
     EXPECT_EQ(fopen("", "r"), nullptr);
     EXPECT_EQ(fgetc(nullptr), EOF);
     EXPECT_EQ(fclose(nullptr), EOF);
+}
+
+// A link is followed for reading only: no mode that writes reaches the file it names, and a
+// dangling one creates nothing.
+TEST_F(DosFile, WritingModesDoNotFollowALink) {
+    const std::string target = path_ + ".target", link = path_ + ".link";
+    for (const char* mode : {"w", "a", "wb", "ab", "r+", "w+", "a+"}) {
+        SCOPED_TRACE(mode);
+        std::ofstream(target, std::ios::binary) << "kept";
+        ::symlink(target.c_str(), link.c_str());
+        auto refused = [&] {
+            FILE* f = fopen(link.c_str(), mode);
+            if (f) fclose(f);
+            return f == nullptr;
+        };
+        EXPECT_TRUE(refused());
+        std::remove(target.c_str());
+        EXPECT_TRUE(refused());
+        EXPECT_NE(::access(target.c_str(), F_OK), 0) << "a dangling link made its file";
+        std::ofstream(target, std::ios::binary) << "kept";
+        FILE* f = fopen(link.c_str(), "r");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(fgetc(f), 'k');
+        fclose(f);
+        std::ifstream in(target, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+        std::remove(link.c_str());
+        std::remove(target.c_str());
+    }
 }
 
 TEST_F(DosFile, AFullDiskIsReportedByCloseOrWrite) {

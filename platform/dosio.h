@@ -10,7 +10,8 @@ namespace dos {
 
 struct FILE;  // a stream from a fixed table, as DOS had
 
-// "r", "w", "a" open text streams; a "b" in the mode opens a binary stream. nullptr on failure.
+// "r", "w", "a" open text streams; a "b" in the mode opens a binary stream. nullptr on failure,
+// also when a mode that writes meets a symbolic link: it is not followed.
 FILE* fopen(const char* name, const char* mode);
 int fclose(FILE* stream);
 int fgetc(FILE* stream);

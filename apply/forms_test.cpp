@@ -1,8 +1,10 @@
 // The forms and the application file, run headless in a working directory of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "apply/apply.h"
@@ -347,6 +349,57 @@ TEST(Forms, ADiskFullUnderASecondPageKeepsTheFirst) {
     const std::string file = readfile("vorn.app");
     ASSERT_GE(file.size(), 2050u);
     EXPECT_EQ(file.substr(0, 2050), page(COMMON, {{10, 11, "Marsh Hen"}}));
+}
+
+// However far a page got before the disk filled, the file is cut back to its last whole page.
+TEST(Forms, AFailedWriteLeavesOnlyWholePages) {
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        std::size_t pages;  // whole pages left: common, courier, member
+    };
+    const Case cases[] = {
+        {"InTheCommonPage", 1000, 0},
+        {"AtTheEndOfTheCommonPage", 2050, 1},
+        {"InTheFirstApplication", 3000, 1},
+        {"InTheSecondApplication", 4100 + 2049, 2},
+    };
+    const std::string pages = page(COMMON, {}) + page(COURIER, {}) + page(MEMBER, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        Session s;
+        s.ext(kDownScan).key('\r').keys(enters(18 + 9));
+        s.key('\r').key(' ').keys(enters(6));
+        FailureRun r;
+        {
+            FileSizeLimit limit(c.limit);
+            r = runtofailure(s);
+        }
+        EXPECT_EQ(r.status, 10);
+        const std::string file = readfile("vorn.app");
+        EXPECT_EQ(file.size(), c.pages * 2050);
+        EXPECT_TRUE(file == pages.substr(0, c.pages * 2050)) << "not the pages as written";
+    }
+}
+
+// Past the file-size limit the kernel sends a signal that would end the program unseen; the
+// program reports the write like any other that failed.
+TEST(Forms, TheFileSizeLimitIsAWriteFailureNotTheEnd) {
+    WorkDir dir;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit l{};
+            getrlimit(RLIMIT_FSIZE, &l);
+            l.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &l);
+            Session s;
+            s.ext(kDownScan).key('\r').keys(enters(18)).key(' ');
+            const int status = runapply(s);
+            _exit(status == 10 && readfile("vorn.app").empty() ? 10 : 1);
+        },
+        ::testing::ExitedWithCode(10), "");
 }
 
 TEST(Forms, TheMessageStaysUntilAKeyIsPressed) {

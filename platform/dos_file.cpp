@@ -166,4 +166,11 @@ int fflush(FILE* f) {
     return 0;
 }
 
+int chsize(FILE* f, long size) {
+    if (!valid(f) || size < 0) return -1;
+    // Buffered bytes go first, or they would land after the cut; a failed flush drops them.
+    if (std::fflush(f->host) != 0) f->error = true;
+    return ::ftruncate(::fileno(f->host), size) == 0 ? 0 : -1;
+}
+
 }  // namespace dos

@@ -1,7 +1,10 @@
 // Text streams behave as on DOS: CR dropped, Ctrl-Z ends the data, LF written as CR LF,
 // seeks and positions in raw bytes.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -131,6 +134,38 @@ TEST_F(DosFile, AFullDiskIsReportedByCloseOrWrite) {
     if (!f) GTEST_SKIP() << "no /dev/full here";
     for (int i = 0; i < 10000; ++i) fputc('x', f);
     EXPECT_EQ(fclose(f), EOF);
+}
+
+TEST_F(DosFile, ChsizeCutsTheFile) {
+    FILE* f = fopen(path_.c_str(), "w");
+    fputs("one\ntwo\n", f);
+    EXPECT_EQ(chsize(f, 5), 0);
+    EXPECT_EQ(fclose(f), 0);
+    EXPECT_EQ(read_raw(), "one\r\n");
+    EXPECT_EQ(chsize(nullptr, 0), -1);
+}
+
+// The file-size limit makes a write fail part way; what it left in the stream's buffer must
+// not come back after the cut when the stream is closed.
+TEST_F(DosFile, ChsizeAfterAFailedWriteLeavesOnlyWhatWasKept) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &small);
+    FILE* f = fopen(path_.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 300; ++i) fputc('x', f);
+    const int flushed = fflush(f);
+    const int cut = chsize(f, 0);
+    const int closed = fclose(f);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(flushed, EOF);
+    EXPECT_EQ(cut, 0);
+    EXPECT_EQ(closed, EOF);  // the stream saw its write fail
+    EXPECT_EQ(read_raw(), "");
 }
 
 TEST_F(DosFile, TheTableHoldsTwentyStreams) {

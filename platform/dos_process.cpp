@@ -1,6 +1,7 @@
 // Standard output, the command processor, exit handlers, the clock and file-system services.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -146,6 +147,7 @@ void discard_exit_handlers(std::size_t mark) {
 }
 
 int run_with_exit(ProgramFn program, int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file-size limit fails, as a full disk does
     const std::size_t mark = exit_handlers_mark();
     int status;
     try {

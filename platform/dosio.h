@@ -25,6 +25,9 @@ long ftell(FILE* stream);                          // the raw byte position
 int feof(FILE* stream);
 int ferror(FILE* stream);
 int fflush(FILE* stream);
+// Cuts the file to `size` bytes (or grows it with zeros), as DOS's chsize did. What a failed
+// write left unwritten is dropped, never written after the cut. 0 on success.
+int chsize(FILE* stream, long size);
 
 // Standard output. Unbuffered; before the console is in use it goes to the plain terminal,
 // afterwards through the ANSI driver onto the screen.

@@ -34,10 +34,12 @@ constexpr Place kDist[11] = {
 };
 
 // The message stays until a key is pressed; then the exit handler slides the old screen back.
+// Left with Ctrl-Break instead, the program still ends as failed.
 [[noreturn]] void fail(const char* what) {
     textcolor(RED);
     cprintf("%s", what);
     cprintf("\r\nDisk Full?");
+    dos::setbreakstatus(10);
     readkey();
     dos::exit(10);
 }

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "apply/apply.h"
 #include "apply/test_support.h"
@@ -349,6 +350,43 @@ TEST(Forms, ADiskFullUnderASecondPageKeepsTheFirst) {
     const std::string file = readfile("vorn.app");
     ASSERT_GE(file.size(), 2050u);
     EXPECT_EQ(file.substr(0, 2050), page(COMMON, {{10, 11, "Marsh Hen"}}));
+}
+
+// Ctrl-C or a hang-up while a failure message waits still ends the run as failed; in a field,
+// with nothing failed, it ends as any other way out does.
+TEST(Forms, ABreakWhileTheMessageWaitsKeepsStatus10) {
+    using Input = Session& (Session::*)();
+    struct Case {
+        const char* name;
+        bool writefails;  // else the open fails
+        bool infield;     // the break comes in the first field, before anything failed
+        Input input;
+        int status;
+    };
+    const Case cases[] = {
+        {"BreakAtTheOpenFailure", false, false, &Session::ctrl_break, 10},
+        {"HangUpAtTheOpenFailure", false, false, &Session::end_of_input, 10},
+        {"BreakAtTheWriteFailure", true, false, &Session::ctrl_break, 10},
+        {"HangUpAtTheWriteFailure", true, false, &Session::end_of_input, 10},
+        {"BreakInAField", false, true, &Session::ctrl_break, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        Session s;
+        const auto before = testing::snapshot(s);
+        if (!c.writefails && !c.infield)
+            s.then([](Session&) { std::filesystem::create_directory("vorn.app"); });
+        s.ext(kDownScan).key('\r');
+        if (c.writefails) s.keys(enters(18));
+        (s.*c.input)();
+        std::optional<FileSizeLimit> limit;
+        if (c.writefails) limit.emplace(1000);
+        const int status = runapply(s);
+        limit.reset();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(testing::snapshot(s), before);  // the exit handler ran
+    }
 }
 
 // However far a page got before the disk filled, the file is cut back to its last whole page.

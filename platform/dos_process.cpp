@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dosio.h"
@@ -17,6 +18,20 @@ namespace {
 
 constexpr std::size_t kMaxExitHandlers = 32;
 std::vector<void (*)()> exit_handlers;
+int break_status = 0;
+
+// A program's own DOS settings: a child run on the same machine starts from the defaults, and
+// its parent's come back when it ends, however it ends.
+class ProgramSettings {
+  public:
+    ProgramSettings() : outer_break_(std::exchange(break_status, 0)) {}
+    ~ProgramSettings() { break_status = outer_break_; }
+    ProgramSettings(const ProgramSettings&) = delete;
+    ProgramSettings& operator=(const ProgramSettings&) = delete;
+
+  private:
+    int outer_break_;
+};
 
 void standard_output(std::string_view bytes) {
     Machine& m = machine();
@@ -122,6 +137,10 @@ int system(const char* command) {
 
 void exit(int status) { throw ProgramExit{status}; }
 
+int setbreakstatus(int status) { return std::exchange(break_status, status); }
+
+void ctrlbreak() { exit(break_status); }
+
 int atexit(void (*handler)()) {
     if (!handler || exit_handlers.size() >= kMaxExitHandlers) return -1;
     exit_handlers.push_back(handler);
@@ -149,6 +168,7 @@ void discard_exit_handlers(std::size_t mark) {
 int run_with_exit(ProgramFn program, int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the file-size limit fails, as a full disk does
     const std::size_t mark = exit_handlers_mark();
+    const ProgramSettings settings;
     int status;
     try {
         status = program(argc, argv);

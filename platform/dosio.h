@@ -47,6 +47,12 @@ int system(const char* command);
 [[noreturn]] void exit(int status);  // runs the atexit handlers, newest first
 int atexit(void (*handler)());
 
+// Ctrl-Break ends the program as exit() does, with this status: 0 unless the program sets
+// another, which lasts until it ends. Gives the status it replaces.
+int setbreakstatus(int status);
+// What the front-ends do on Ctrl-Break, and when the terminal hangs up (the user leaving).
+[[noreturn]] void ctrlbreak();
+
 struct time {
     unsigned char ti_min;
     unsigned char ti_hour;

@@ -31,10 +31,23 @@ bool appfileexists() {
     return dos::access("vorn.app", 0) == 0;
 }
 
+constexpr long kPage = 25 * 82;
+
+// A finished application is a form's page after the common questions' page. A run broken off
+// before one leaves less (nothing, the common page, a torn page).
+bool holdsapplication(const char* name) {
+    return dos::filesize(name) >= 2 * kPage;
+}
+
 // A "vorn.app" from an earlier run may not have been sent yet: keep it as "vorn.bak" rather
-// than deleting it. If it cannot be moved it stays and counts as this run's file.
+// than deleting it. One that holds no application must not cost the one kept before it, so it
+// goes instead. If it cannot be moved it stays and counts as this run's file.
 void keepoldapplication() {
     if (!appfileexists()) return;
+    if (!holdsapplication("vorn.app") && holdsapplication("vorn.bak")) {
+        dos::unlink("vorn.app");
+        return;
+    }
     dos::unlink("vorn.bak");
     dos::rename("vorn.app", "vorn.bak");
 }

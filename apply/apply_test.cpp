@@ -2,6 +2,10 @@
 #include "apply/apply.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 
 #include <cstring>
 
@@ -280,6 +284,121 @@ TEST(Apply, NoEarlierApplicationLeavesAnOldBakAlone) {
     s.key(27).key(' ');
     EXPECT_EQ(s.run(apply_main, {}, "apply.exe"), 0);
     EXPECT_EQ(readfile("vorn.bak"), "kept");
+}
+
+// A finished application, as a run leaves it: the common questions' page and a form's page.
+std::string finished(const unsigned char* form, const std::string& handle) {
+    return testing::page(COMMON, {{10, 11, handle}}) + testing::page(form, {});
+}
+
+int finishcourier(const std::string& handle) {
+    Session s;
+    s.ext(kDownScan).key('\r').keys(handle).keys(enters(18 + 9)).key(27).key(' ');
+    return s.run(apply_main, {}, "apply.exe");
+}
+
+int onlylook() {
+    Session s;
+    s.key(27).key(' ');
+    return s.run(apply_main, {}, "apply.exe");
+}
+
+// A run that finishes no application, however it ends, never costs the last one finished: the
+// next start sets its leftover aside without moving it over vorn.bak.
+TEST(Apply, ARunBrokenOffNeverCostsTheLastApplication) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> script;  // the second run, a member application
+        rlim_t limit;                          // file-size limit for it; 0: none
+    };
+    auto member = [](Session& s) { s.key('\r').key(' '); };
+    const Case cases[] = {
+        {"CtrlCInTheFirstField", [&](Session& s) { member(s); s.ctrl_break(); }, 0},
+        {"HangUpInTheFirstField", [&](Session& s) { member(s); s.end_of_input(); }, 0},
+        {"CtrlCInTheForm",
+         [&](Session& s) { member(s); s.keys(enters(18)).key('x').ctrl_break(); }, 0},
+        {"DiskFullOnTheCommonPage",
+         [&](Session& s) { member(s); s.keys(enters(18)).key(' '); }, 1000},
+        {"DiskFullOnTheMembersPage",
+         [&](Session& s) { member(s); s.keys(enters(18 + 6)).key(' '); }, 3000},
+        {"KilledWithAPageTorn",
+         [&](Session& s) {
+             member(s);
+             s.keys(enters(18)).then([](Session&) {
+                 testing::writefile("vorn.app", finished(MEMBER, "").substr(0, 3000));
+             });
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        ASSERT_EQ(finishcourier("Quillfeather"), 0);
+        const std::string first = readfile("vorn.app");
+        ASSERT_EQ(first, finished(COURIER, "Quillfeather"));
+        {
+            Session s;
+            c.script(s);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            if (c.limit) {
+                rlimit l = old;
+                l.rlim_cur = c.limit;
+                std::signal(SIGXFSZ, SIG_IGN);
+                setrlimit(RLIMIT_FSIZE, &l);
+            }
+            s.run(apply_main, {}, "apply.exe");
+            setrlimit(RLIMIT_FSIZE, &old);
+        }
+        EXPECT_EQ(readfile("vorn.bak"), first);
+        ASSERT_EQ(onlylook(), 0);
+        EXPECT_EQ(readfile("vorn.bak"), first) << "the third run cost the application";
+        EXPECT_FALSE(exists("vorn.app"));
+    }
+}
+
+// What the start does with the files an earlier run left, in every pairing that matters.
+TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
+    const std::string older = finished(DIST, "Older");
+    const std::string newer = finished(COURIER, "Newer");
+    const std::string common = testing::page(COMMON, {});
+    enum Kind { None, File, Link };  // a link names a file holding a newer application
+    struct Case {
+        const char* name;
+        Kind app;
+        std::string appbytes;
+        Kind bak;
+        std::string bakbytes;
+        std::string wantbak;
+    };
+    const Case cases[] = {
+        {"EmptyBesideAnApplication", File, "", File, older, older},
+        {"CommonOnlyBesideAnApplication", File, common, File, older, older},
+        {"TornCommonBesideAnApplication", File, common.substr(0, 1000), File, older, older},
+        {"TornFormBesideAnApplication", File, newer.substr(0, 4099), File, older, older},
+        {"LinkBesideAnApplication", Link, "", File, older, older},
+        {"ANewerApplicationReplacesTheOlder", File, newer, File, older, newer},
+        {"AnApplicationWithATornTailIsStillOne", File, newer + "x", File, older, newer + "x"},
+        {"AnApplicationReplacesALink", File, newer, Link, "", newer},
+        {"EmptyWithNoBak", File, "", None, "", ""},
+        {"EmptyBesideAnotherLeftover", File, "", File, common, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        testing::writefile("elsewhere.app", newer);
+        auto make = [](const char* name, Kind kind, const std::string& bytes) {
+            if (kind == File) testing::writefile(name, bytes);
+            if (kind == Link) std::filesystem::create_symlink("elsewhere.app", name);
+        };
+        make("vorn.app", c.app, c.appbytes);
+        make("vorn.bak", c.bak, c.bakbytes);
+        ASSERT_EQ(onlylook(), 0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("vorn.bak")));
+        EXPECT_EQ(readfile("vorn.bak"), c.wantbak);
+        EXPECT_FALSE(exists("vorn.app"));
+        EXPECT_EQ(readfile("elsewhere.app"), newer);
+    }
 }
 
 TEST(Apply, AStoppedScriptNeverHangs) {

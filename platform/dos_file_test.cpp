@@ -2,6 +2,7 @@
 // seeks and positions in raw bytes.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -127,6 +128,20 @@ TEST_F(DosFile, WritingModesDoNotFollowALink) {
         std::remove(link.c_str());
         std::remove(target.c_str());
     }
+}
+
+TEST_F(DosFile, FilesizeCountsPlainFilesOnly) {
+    const std::string link = path_ + ".link", folder = path_ + ".d";
+    EXPECT_EQ(filesize(path_.c_str()), -1);
+    write_raw("12345");
+    EXPECT_EQ(filesize(path_.c_str()), 5);
+    ::symlink(path_.c_str(), link.c_str());
+    EXPECT_EQ(filesize(link.c_str()), -1);  // a link, even to a file, is not followed
+    ::mkdir(folder.c_str(), 0700);
+    EXPECT_EQ(filesize(folder.c_str()), -1);
+    EXPECT_EQ(filesize(nullptr), -1);
+    std::remove(link.c_str());
+    ::rmdir(folder.c_str());
 }
 
 TEST_F(DosFile, AFullDiskIsReportedByCloseOrWrite) {

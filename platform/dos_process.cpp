@@ -1,4 +1,5 @@
 // Standard output, the command processor, exit handlers, the clock and file-system services.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -113,6 +114,12 @@ int access(const char* name, int mode) {
     if (mode & 2) how |= W_OK;
     if (mode & 4) how |= R_OK;
     return ::access(name, how) == 0 ? 0 : -1;
+}
+
+long filesize(const char* name) {
+    struct stat st{};
+    if (!name || ::lstat(name, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
 }
 
 int unlink(const char* name) { return name && ::unlink(name) == 0 ? 0 : -1; }

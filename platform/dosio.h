@@ -36,6 +36,9 @@ int puts(const char* text);
 int putchar(int c);
 
 int access(const char* name, int mode);  // 0 when the file exists
+// The size in bytes of the plain file of that name, or -1 when there is none: nothing, a folder,
+// a device, or a link (which is not followed).
+long filesize(const char* name);
 int unlink(const char* name);            // 0 when deleted
 int rename(const char* from, const char* to);
 

@@ -134,6 +134,14 @@ std::int16_t choicemenu() {
 }
 
 int apply_main(int, char**) {
+    // A second form in the same folder would set the first one's file aside under it and mix
+    // pages into it: it touches nothing and says why.
+    if (dos::lockfolder() != 0) {
+        textcolor(RED);
+        cprintf("Error:  Another APPLY is running in this folder.");
+        cprintf("\r\nFinish that one first.");
+        return 10;
+    }
     dos::atexit(restorescreen);
     keepoldapplication();
     gettext(1, 1, 80, 25, savedscreen);

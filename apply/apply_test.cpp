@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <functional>
@@ -399,6 +401,63 @@ TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
         EXPECT_FALSE(exists("vorn.app"));
         EXPECT_EQ(readfile("elsewhere.app"), newer);
     }
+}
+
+// The first form runs in a child process and is held in its courier form, the common page
+// written and the file open, while a second one starts here.
+TEST(Apply, ASecondFormInTheSameFolderRefusesAndTouchesNothing) {
+    WorkDir dir;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Session s;
+        s.ext(kDownScan).key('\r').keys("First").keys(enters(18));
+        bool held = false;
+        s.on_idle([&](Session& self) {
+            if (held) return;
+            held = true;
+            char b = 1;
+            if (write(ready[1], &b, 1) != 1 || read(go[0], &b, 1) < 0) _exit(2);
+            self.keys(enters(9)).key(27).key(' ');
+        });
+        const int status = s.run(apply_main, {}, "apply.exe");
+        _exit(status == 0 ? 0 : 1);
+    }
+    // the child goes on, and is waited for, whatever happens here
+    struct Release {
+        int fd;
+        pid_t pid;
+        int status = -1;
+        ~Release() { finish(); }
+        void finish() {
+            if (pid < 0) return;
+            char b = 1;
+            (void)!write(fd, &b, 1);
+            waitpid(pid, &status, 0);
+            pid = -1;
+        }
+    } release{go[1], first};
+    char b;
+    ASSERT_EQ(read(ready[0], &b, 1), 1);
+    const std::string common = readfile("vorn.app");
+    ASSERT_EQ(common.size(), 2050u);
+
+    Session s;
+    EXPECT_EQ(s.run(apply_main, {}, "apply.exe"), 10);
+    EXPECT_EQ(s.text(1, 1, 48), "Error:  Another APPLY is running in this folder.");
+    EXPECT_EQ(s.text(2, 1, 22), "Finish that one first.");
+    EXPECT_EQ(s.attrs(1, 1, 1), "04");
+    EXPECT_EQ(readfile("vorn.app"), common);
+    EXPECT_FALSE(exists("vorn.bak"));
+
+    release.finish();
+    EXPECT_TRUE(WIFEXITED(release.status) && WEXITSTATUS(release.status) == 0);
+    EXPECT_EQ(readfile("vorn.app"), finished(COURIER, "First"));
+    EXPECT_FALSE(exists("vorn.bak"));
+    EXPECT_EQ(onlylook(), 0) << "the folder stayed claimed after the first form ended";
 }
 
 TEST(Apply, AStoppedScriptNeverHangs) {

@@ -1,6 +1,7 @@
 // DOS streams over the host's. Text streams drop CR on read and end at Ctrl-Z; they write LF
 // as CR LF. Positions and seeks are raw bytes in both kinds.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "dosio.h"
+#include "process.h"
 
 namespace dos {
 
@@ -27,6 +29,8 @@ constexpr int kStreams = 20;  // DOS's handle table
 std::array<FILE, kStreams> streams;
 
 bool valid(FILE* f) { return f && f->host; }
+
+int folder_lock = -1;  // the current folder, opened for its lock
 
 }  // namespace
 
@@ -171,6 +175,27 @@ int chsize(FILE* f, long size) {
     // Buffered bytes go first, or they would land after the cut; a failed flush drops them.
     if (std::fflush(f->host) != 0) f->error = true;
     return ::ftruncate(::fileno(f->host), size) == 0 ? 0 : -1;
+}
+
+int lockfolder() {
+    unlockfolder();
+    // A lock on the open folder itself, not on a file in it: it needs no write access, leaves
+    // nothing behind, and the system lets it go when the process ends, killed or not.
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? -1 : 0;
+    }
+    folder_lock = fd;
+    return 0;
+}
+
+void unlockfolder() {
+    if (folder_lock < 0) return;
+    ::close(folder_lock);
+    folder_lock = -1;
 }
 
 }  // namespace dos

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+#include "conio.h"
 #include "dosio.h"
+#include "headless.h"
 
 namespace dos {
 namespace {
@@ -181,6 +185,44 @@ TEST_F(DosFile, ChsizeAfterAFailedWriteLeavesOnlyWhatWasKept) {
     EXPECT_EQ(cut, 0);
     EXPECT_EQ(closed, EOF);  // the stream saw its write fail
     EXPECT_EQ(read_raw(), "");
+}
+
+// Whether a process other than this one could claim the current folder now.
+bool another_process_claims() {
+    const pid_t pid = ::fork();
+    if (pid == 0) _exit(lockfolder() == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int claims_then_waits(int, char**) {
+    EXPECT_EQ(lockfolder(), 0);
+    EXPECT_FALSE(another_process_claims());
+    EXPECT_EQ(lockfolder(), 0) << "claiming again is the program's own business";
+    EXPECT_FALSE(another_process_claims());
+    getch();
+    return 0;
+}
+
+// The claim lasts while the program runs and goes with it however it ends; it leaves no file.
+TEST(FolderLock, HeldWhileTheProgramRunsHoweverItEnds) {
+    namespace fs = std::filesystem;
+    std::string folder = testing::TempDir() + "folderlock_XXXXXX";
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const fs::path old = fs::current_path();
+    fs::current_path(folder);
+    for (const char* ending : {"key", "break", "stopped"}) {
+        SCOPED_TRACE(ending);
+        headless::Session s;
+        if (std::string(ending) == "key") s.key(' ');
+        if (std::string(ending) == "break") s.ctrl_break();
+        s.run(claims_then_waits, {});
+        EXPECT_TRUE(another_process_claims());
+    }
+    EXPECT_TRUE(fs::is_empty("."));
+    fs::current_path(old);
+    fs::remove_all(folder);
 }
 
 TEST_F(DosFile, TheTableHoldsTwentyStreams) {

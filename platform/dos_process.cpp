@@ -20,13 +20,18 @@ namespace {
 constexpr std::size_t kMaxExitHandlers = 32;
 std::vector<void (*)()> exit_handlers;
 int break_status = 0;
+int programs_running = 0;
 
 // A program's own DOS settings: a child run on the same machine starts from the defaults, and
-// its parent's come back when it ends, however it ends.
+// its parent's come back when it ends, however it ends. The folder claimed is let go when the
+// last program ends.
 class ProgramSettings {
   public:
-    ProgramSettings() : outer_break_(std::exchange(break_status, 0)) {}
-    ~ProgramSettings() { break_status = outer_break_; }
+    ProgramSettings() : outer_break_(std::exchange(break_status, 0)) { ++programs_running; }
+    ~ProgramSettings() {
+        break_status = outer_break_;
+        if (--programs_running == 0) unlockfolder();
+    }
     ProgramSettings(const ProgramSettings&) = delete;
     ProgramSettings& operator=(const ProgramSettings&) = delete;
 

@@ -42,6 +42,12 @@ long filesize(const char* name);
 int unlink(const char* name);            // 0 when deleted
 int rename(const char* from, const char* to);
 
+// Claims the current folder, as SHARE's locks claimed a file, until the programs on the machine
+// have ended (however they end, also when killed). 0 when claimed, -1 when another program holds
+// it. Advisory: it creates no file and binds only programs that ask. Where the folder cannot
+// be locked at all, 0, as without SHARE.
+int lockfolder();
+
 // Runs "program arg arg..." from the current directory directly, no shell, and waits.
 // The result is the program's exit status; a program that is not there prints
 // "Bad command or file name" and gives -1.

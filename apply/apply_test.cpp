@@ -2,14 +2,12 @@
 #include "apply/apply.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <functional>
-
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "apply/test_support.h"
 #include "apply_screens.h"
@@ -341,16 +339,9 @@ TEST(Apply, ARunBrokenOffNeverCostsTheLastApplication) {
         {
             Session s;
             c.script(s);
-            rlimit old{};
-            getrlimit(RLIMIT_FSIZE, &old);
-            if (c.limit) {
-                rlimit l = old;
-                l.rlim_cur = c.limit;
-                std::signal(SIGXFSZ, SIG_IGN);
-                setrlimit(RLIMIT_FSIZE, &l);
-            }
+            std::optional<testing::FileSizeLimit> limit;
+            if (c.limit) limit.emplace(c.limit);
             s.run(apply_main, {}, "apply.exe");
-            setrlimit(RLIMIT_FSIZE, &old);
         }
         EXPECT_EQ(readfile("vorn.bak"), first);
         ASSERT_EQ(onlylook(), 0);

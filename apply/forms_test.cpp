@@ -19,6 +19,7 @@ namespace {
 using dos::headless::Session;
 using testing::Answer;
 using testing::enters;
+using testing::FileSizeLimit;
 using testing::exists;
 using testing::page;
 using testing::readfile;
@@ -281,26 +282,6 @@ TEST(Forms, ReadOnlyFolderStopsTheCommonQuestions) {
     EXPECT_EQ(r.status, 10);
     EXPECT_FALSE(exists("vorn.app"));
 }
-
-// The file-size limit stands in for a disk that fills up part way: the writes past it fail.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int);
-};
 
 TEST(Forms, AFullDiskIsReportedNotIgnored) {
     WorkDir dir;

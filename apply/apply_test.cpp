@@ -355,7 +355,7 @@ TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
     const std::string older = finished(DIST, "Older");
     const std::string newer = finished(COURIER, "Newer");
     const std::string common = testing::page(COMMON, {});
-    enum Kind { None, File, Link };  // a link names a file holding a newer application
+    enum Kind { None, File, Link, Folder };  // a link names a file holding a newer application
     struct Case {
         const char* name;
         Kind app;
@@ -373,6 +373,8 @@ TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
         {"ANewerApplicationReplacesTheOlder", File, newer, File, older, newer},
         {"AnApplicationWithATornTailIsStillOne", File, newer + "x", File, older, newer + "x"},
         {"AnApplicationReplacesALink", File, newer, Link, "", newer},
+        // a folder cannot be moved or removed: it stays, and so does the application
+        {"FolderBesideAnApplication", Folder, "", File, older, older},
         {"EmptyWithNoBak", File, "", None, "", ""},
         {"EmptyBesideAnotherLeftover", File, "", File, common, ""},
     };
@@ -383,13 +385,14 @@ TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
         auto make = [](const char* name, Kind kind, const std::string& bytes) {
             if (kind == File) testing::writefile(name, bytes);
             if (kind == Link) std::filesystem::create_symlink("elsewhere.app", name);
+            if (kind == Folder) std::filesystem::create_directory(name);
         };
         make("vorn.app", c.app, c.appbytes);
         make("vorn.bak", c.bak, c.bakbytes);
         ASSERT_EQ(onlylook(), 0);
         EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("vorn.bak")));
         EXPECT_EQ(readfile("vorn.bak"), c.wantbak);
-        EXPECT_FALSE(exists("vorn.app"));
+        EXPECT_EQ(exists("vorn.app"), c.app == Folder);
         EXPECT_EQ(readfile("elsewhere.app"), newer);
     }
 }

@@ -211,8 +211,8 @@ TEST(EditField, OnlyCharactersOfTheCodePageAreStored) {
         {"CtrlJ", false, 10, false},  // would scroll the one-row field and blank what was typed
         {"CtrlZ", false, 26, false},  // would end the page for a DOS reader
         {"Esc", false, 27, false},
-        {"Last control", false, 31, false},
-        {"Delete byte", false, 127, false},
+        {"LastControl", false, 31, false},
+        {"DeleteByte", false, 127, false},
         {"Insert", true, 82, false},
         {"Delete", true, 83, false},
         {"Left", true, 75, false},

@@ -138,6 +138,7 @@ class TerminalFrontend final : public Frontend {
             ::unsetenv(kHandoffVariable);
             load_display(m, handoff_path_);
         }
+        found_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
         enter_screen_modes();
         taken_ = true;
         draw(m);
@@ -277,12 +278,25 @@ class TerminalFrontend final : public Frontend {
     void program_ended(Machine& m, int) override {
         if (!taken_) return;
         draw(m);
+        if (modes_.alternate && !interrupted_ && !shows_found_screen(m)) {
+            // The program did not put back the screen it found (it refused to start, say):
+            // what it left stays standing on the user's screen, as any program's last screen.
+            write_all(STDOUT_FILENO, "\x1b[?1049l");
+            modes_.alternate = false;
+            stale_ = true;
+            draw(m);
+        }
         if (!handoff_path_.empty()) save_display(m, handoff_path_);
         taken_ = false;
         release_terminal(interrupted_ ? Release::Interrupted : Release::Ended);
     }
 
   private:
+    bool shows_found_screen(const Machine& m) const {
+        return found_.size() == std::size_t(m.cols() * m.rows() * 2) &&
+               std::memcmp(found_.data(), m.video(), found_.size()) == 0;
+    }
+
     // Mouse reporting only once the program asked the mouse driver for something: until then
     // the terminal's own selection works.
     void follow_modes(const Machine& m) {
@@ -415,6 +429,7 @@ class TerminalFrontend final : public Frontend {
     bool interrupted_ = false;  // ended by Ctrl-C: the prompt goes below the screen
     termios cooked_{};          // the terminal's settings as we found them
     TerminalModes modes_;
+    std::vector<std::uint8_t> found_;  // the screen's cells when the program took the console
     int prompt_row_ = 1, below_row_ = 1;  // 1-based terminal rows, as of the last frame
     bool mouse_ = false;
     std::string handoff_path_;  // set in a child: where the parent's screen came from

@@ -63,8 +63,10 @@ void standard_output(std::string_view bytes) {
         }
         bytes.remove_prefix(end);
         TextScreen s = m.screen();
+        const int first_row = m.cursor_y;
         m.ansi.write(s, translated);
         m.sync_cursor(s);
+        m.wrote_rows(first_row, m.cursor_y);
         if (m.frontend) m.frontend->present(m);
         m.pace.wrote_lines(m, lines);
     }

@@ -21,6 +21,8 @@ void Machine::reset() {
     mouse = MouseState{};
     mouse.y = rows() * 4;
     text_attr = 0x07;
+    written_top = 0;
+    written_bottom = -1;
     ansi.reset();
     console_in_use = false;
     output_writes = 0;

@@ -84,6 +84,13 @@ public:
     // --- console library state ---
     int win_left = 1, win_top = 1, win_right = 80, win_bottom = 25;  // screen coordinates
     std::uint8_t text_attr = 0x07;
+    // The rows (0-based) the latest write to the screen touched: a terminal too small for the
+    // screen shows them, when a frame changed more than it can show.
+    int written_top = 0, written_bottom = -1;
+    void wrote_rows(int top, int bottom) {
+        written_top = top < bottom ? top : bottom;
+        written_bottom = top < bottom ? bottom : top;
+    }
 
     // --- standard output ---
     AnsiDriver ansi;

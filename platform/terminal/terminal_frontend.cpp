@@ -29,6 +29,7 @@
 #include "screen_handoff.h"
 #include "screen_renderer.h"
 #include "signals.h"
+#include "size_request.h"
 #include "term_type.h"
 #include "terminal_modes.h"
 
@@ -298,11 +299,14 @@ class TerminalFrontend final : public Frontend {
     }
 
     // Mouse reporting only once the program asked the mouse driver for something: until then
-    // the terminal's own selection works.
+    // the terminal's own selection works. A terminal too small for the screen says in its title
+    // which size is needed, rather than over the screen.
     void follow_modes(const Machine& m) {
         TerminalModes want = modes_;
         want.mouse = mouse_ && m.mouse.asked;
-        if (want.mouse == modes_.mouse) return;
+        want.title = size_title(renderer_.terminal_cols(), renderer_.terminal_rows(), m.cols(),
+                                m.rows());
+        if (want.mouse == modes_.mouse && want.title == modes_.title) return;
         write_all(STDOUT_FILENO, change_bytes(modes_, want));
         if (want.mouse) mouse_map_.forget();
         modes_ = want;
@@ -348,14 +352,18 @@ class TerminalFrontend final : public Frontend {
             }
             renderer_.invalidate();
         }
+        out_ = size_request_.update(renderer_.terminal_cols(), renderer_.terminal_rows(), m.cols(),
+                                    m.rows());
+        modes_.give_back_cols = size_request_.give_back_cols();
+        modes_.give_back_rows = size_request_.give_back_rows();
         Frame f = present::snapshot(m);
-        out_.clear();
-        renderer_.render(f, out_);
+        renderer_.render(f, out_, m.written_top, m.written_bottom);
         write_all(STDOUT_FILENO, out_);
         last_frame_ms_ = now_ms();
         drawn_.take(m);
+        follow_modes(m);
         prompt_row_ = renderer_.origin_row() + m.cursor_y + 1;
-        below_row_ = renderer_.origin_row() + renderer_.visible_rows();
+        below_row_ = renderer_.row_below();
         publish_terminal_bytes();
     }
 
@@ -429,6 +437,7 @@ class TerminalFrontend final : public Frontend {
     bool interrupted_ = false;  // ended by Ctrl-C: the prompt goes below the screen
     termios cooked_{};          // the terminal's settings as we found them
     TerminalModes modes_;
+    SizeRequest size_request_;
     std::vector<std::uint8_t> found_;  // the screen's cells when the program took the console
     int prompt_row_ = 1, below_row_ = 1;  // 1-based terminal rows, as of the last frame
     bool mouse_ = false;

@@ -83,6 +83,9 @@ int check_main(int argc, char** argv) {
             }
             std::snprintf(text, sizeof text, "key %d", c);
             logline(text);
+            textattr(0x1F);
+            gotoxy(11, 25);
+            cprintf("last key %-3d", c);
             if (c == 'q') break;
             if (c == 'x') dos::exit(5);
             if (c == 'm' && !mouseavail) {

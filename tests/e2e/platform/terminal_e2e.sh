@@ -48,14 +48,15 @@ echo $? >status
 exec sleep 600
 EOF
 
-# Each run gets a server of its own: a killed server's socket can linger for a moment.
+# Each run gets a server of its own: a killed server's socket can linger for a moment. The pane
+# is $cols x $rows, 80x25 unless set; $first names what the first screen shows.
 start() {
     rm -f "$work/status" "$work/stty" "$work/atexit.log"
     tm kill-server >/dev/null 2>&1
     runs=$((runs + 1))
     sock="$work/tmux-$runs"
-    tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh $*"
-    expect "PLATFORM CHECK" "start"
+    tm new-session -d -s e2e -x "${cols:-80}" -y "${rows:-25}" "bash $work/run.sh $*"
+    expect "${first:-PLATFORM CHECK}" "start"
 }
 
 expect_restored() {
@@ -130,12 +131,18 @@ tm send-keys -t e2e z
 expect "child 7" "child status"
 [ "$(flags '#{mouse_any_flag}')" = 1 ] || fail "mouse reporting not back after the child"
 
-# --- size: a smaller terminal gets a notice, the right size the whole screen again ------------
+# --- size: a smaller terminal says in its title which size is needed, the right size shows the
+# whole screen again and gives the title back
+title=$(flags '#{pane_title}')
 tm resize-window -t e2e -x 60 -y 20
-expect "Please enlarge the terminal to 80x25 \(it is 60x20\)" "small terminal"
+for _ in $(seq 100); do [ "$(flags '#{pane_title}')" != "$title" ] && break; sleep 0.05; done
+[ "$(flags '#{pane_title}')" = "Please enlarge the terminal to 80x25 (it is 60x20)" ] ||
+    fail "small terminal: title '$(flags '#{pane_title}')'"
+screen | grep -q "enlarge" && fail "small terminal: a notice over the screen"
 tm resize-window -t e2e -x 80 -y 25
 expect "BLINK" "back to 80x25"  # column 70: only there once the whole screen is back
-screen | grep -q "enlarge" && fail "notice still shown at 80x25"
+for _ in $(seq 100); do [ "$(flags '#{pane_title}')" = "$title" ] && break; sleep 0.05; done
+[ "$(flags '#{pane_title}')" = "$title" ] || fail "back to 80x25: title '$(flags '#{pane_title}')'"
 
 # --- the normal end: status, modes restored, last screen standing, prompt below the cursor -----
 tm send-keys -t e2e q
@@ -144,6 +151,22 @@ screen | sed -n 24p | grep -q "^bye" || fail "last screen not left standing"
 screen | grep -q "PLATFORM CHECK" || fail "last screen cleared at exit"
 [ "$(flags '#{cursor_y}')" = 24 ] || fail "prompt not on the row below the cursor: $(flags '#{cursor_y}')"
 grep -q "exit handler ran" "$work/atexit.log" 2>/dev/null || fail "exit handler did not run"
+
+# --- an 80x24 terminal, as most open: the part of the screen written last shows, so row 25 does;
+# the title says what is needed and comes back at the end ---------------------------------------
+cols=80 rows=24 first="LAST ROW" start
+title_before=$(flags '#{host}')
+screen | sed -n 24p | grep -q "^LAST ROW" || fail "80x24: row 25, written last, not on the last row"
+[ "$(flags '#{pane_title}')" = "Please enlarge the terminal to 80x25 (it is 80x24)" ] ||
+    fail "80x24: title '$(flags '#{pane_title}')'"
+tm send-keys -t e2e a
+expect "last key 97" "80x24: row 25 in view once it changed"
+screen | sed -n 24p | grep -q "^LAST ROW  last key 97" || fail "80x24: row 25 not on the last row"
+screen | sed -n 4p | grep -q "key 97" || fail "80x24: the key log not one row up"
+screen | grep -q "enlarge" && fail "80x24: a notice over the screen"
+tm send-keys -t e2e q
+expect_restored "80x24" 3
+[ "$(flags '#{pane_title}')" = "$title_before" ] || fail "80x24: title not given back: '$(flags '#{pane_title}')'"
 
 # --- mouse reporting waits until the program asks the mouse driver for something ------------
 start quiet

@@ -112,7 +112,8 @@ void reader(Album& album) {
             d.press(kEnter);
         }
     }
-    finish(d, s.run(vorn::vorn_main, {vorn::kLaunchToken}, "vorn.exe"), dos::headless::kStopped);
+    d.press(kEsc);  // out through the closing screen
+    finish(d, s.run(vorn::vorn_main, {vorn::kLaunchToken}, "vorn.exe"), 0);
 }
 
 // A picture's first screenful, as it stands before its first scroll, or at its end when it

@@ -5,8 +5,8 @@
 // DIST_DIR holds the built magazine (vorn.exe and vornview.exe with their blocks, which the
 // programs read from the current folder). Into OUT_DIR go the interface chooser, the main screen
 // and an article of each interface, the help screen, both gallery lists, the first screen of
-// every gallery picture and the form's screens; other PNGs there, left from pictures since
-// renamed, are removed. The virtual clock and the scripted keys make every run the same.
+// every gallery picture and the form's screens; picture shots there of pictures no gallery holds
+// any more are removed. The virtual clock and the scripted keys make every run the same.
 #include <unistd.h>
 
 #include <algorithm>
@@ -278,9 +278,13 @@ int main(int argc, char** argv) {
         gallery(album, 1, vornview::pic, vornview::kGallery1Count);
         gallery(album, 2, vornview::pic1, vornview::kGallery2Count);
         apply_forms(album);
+        // Pictures renamed or dropped from a gallery leave their old shots behind.
         for (const auto& f : fs::directory_iterator(album.dir())) {
             const fs::path& p = f.path();
-            if (p.extension() == ".png" && !album.saved().count(p.stem().string())) fs::remove(p);
+            const std::string stem = p.stem().string();
+            if (p.extension() == ".png" && stem.starts_with("picture-") && !album.saved().count(stem)) {
+                fs::remove(p);
+            }
         }
         std::printf("%zu screenshots in %s\n", album.saved().size(), album.dir().c_str());
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "director.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/pixel/png.h"
@@ -22,6 +23,20 @@ std::vector<std::uint8_t> picture_of(const dos::present::Frame& f) {
         bytes.push_back(static_cast<std::uint8_t>(v));
     }
     return bytes;
+}
+
+// The rows moved up by one to three (a line may hold more than one line feed).
+bool scrolled(const std::vector<std::uint8_t>& before, const std::vector<std::uint8_t>& now,
+              int cols, int rows) {
+    const std::size_t row = static_cast<std::size_t>(cols) * 2;
+    for (int by = 1; by <= 3; ++by) {
+        const std::size_t kept = static_cast<std::size_t>(rows - by - 1) * row;
+        if (std::equal(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(kept),
+                       before.begin() + static_cast<std::ptrdiff_t>(by * row))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -104,6 +119,25 @@ std::string Director::unfinished() const {
     const Step& step = steps_[next_];
     return program_ + " ended before step " + std::to_string(next_ + 1) +
            (step.shot.empty() ? "" : " (" + step.shot + ")");
+}
+
+bool FirstScreen::operator()(dos::headless::Session& s, int waits) {
+    const dos::present::Frame now = dos::present::snapshot(s.machine());
+    std::vector<std::uint8_t> cells(now.cells, now.cells + static_cast<std::size_t>(now.cols) * now.rows * 2);
+    // Near the bottom only: rows of blanks higher up would pass for a scroll.
+    if (!before_.empty() && before_y_ >= now.rows - 4 && scrolled(before_, cells, now.cols, now.rows)) {
+        dos::present::Frame then = now;
+        then.cells = before_.data();
+        album_.save(then, shot_);
+        return true;
+    }
+    if (waits > lines_) {
+        album_.save(now, shot_);
+        return true;
+    }
+    before_ = std::move(cells);
+    before_y_ = now.cursor_y;
+    return false;
 }
 
 }  // namespace screenshots

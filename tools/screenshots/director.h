@@ -64,4 +64,21 @@ private:
     std::vector<std::uint8_t> last_;
 };
 
+// A moment for Director::when that saves a streamed picture's first screenful: the screen as
+// it stood before the picture's first scroll, or at its end when it is shorter. The program
+// waits once before each of the picture's `lines` lines and once for a key at the end.
+class FirstScreen {
+public:
+    FirstScreen(Album& album, std::string shot, int lines)
+        : album_(album), shot_(std::move(shot)), lines_(lines) {}
+    bool operator()(dos::headless::Session& s, int waits);
+
+private:
+    Album& album_;
+    std::string shot_;
+    int lines_;
+    std::vector<std::uint8_t> before_;
+    int before_y_ = 0;
+};
+
 }  // namespace screenshots

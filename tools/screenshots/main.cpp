@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 using dos::headless::Session;
 using screenshots::Album;
 using screenshots::Director;
+using screenshots::FirstScreen;
 
 namespace {
 
@@ -115,54 +116,6 @@ void reader(Album& album) {
     d.press(kEsc);  // out through the closing screen
     finish(d, s.run(vorn::vorn_main, {vorn::kLaunchToken}, "vorn.exe"), 0);
 }
-
-// A picture's first screenful, as it stands before its first scroll, or at its end when it
-// is shorter. The viewer waits once before each of its lines and once for a key at the end.
-class FirstScreen {
-public:
-    FirstScreen(Album& album, std::string shot, int lines)
-        : album_(album), shot_(std::move(shot)), lines_(lines) {}
-
-    bool operator()(Session& s, int waits) {
-        const dos::present::Frame now = dos::present::snapshot(s.machine());
-        std::vector<std::uint8_t> cells(now.cells, now.cells + now.cols * now.rows * 2);
-        // Near the bottom, or rows of blanks would pass for a scroll.
-        if (!before_.empty() && before_y_ >= now.rows - 4 && scrolled(before_, cells, now.rows)) {
-            dos::present::Frame then = now;
-            then.cells = before_.data();
-            album_.save(then, shot_);
-            return true;
-        }
-        if (waits > lines_) {
-            album_.save(now, shot_);
-            return true;
-        }
-        before_ = std::move(cells);
-        before_y_ = now.cursor_y;
-        return false;
-    }
-
-private:
-    // The rows moved up by one to three (a line may hold more than one line feed).
-    static bool scrolled(const std::vector<std::uint8_t>& before,
-                         const std::vector<std::uint8_t>& now, int rows) {
-        const std::size_t row = 160;
-        for (int by = 1; by <= 3; ++by) {
-            const std::size_t kept = (static_cast<std::size_t>(rows) - by - 1) * row;
-            if (std::equal(now.begin(), now.begin() + static_cast<std::ptrdiff_t>(kept),
-                           before.begin() + static_cast<std::ptrdiff_t>(by * row))) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    Album& album_;
-    std::string shot_;
-    int lines_;
-    std::vector<std::uint8_t> before_;
-    int before_y_ = 0;
-};
 
 std::string picture_name(const vornview::FILES& record) {
     std::string name = trimmed(record.name, sizeof record.name);

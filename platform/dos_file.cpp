@@ -8,20 +8,10 @@
 #include <string>
 
 #include "dosio.h"
+#include "machine.h"
 
 namespace dos {
-
-struct FILE {
-    std::FILE* host = nullptr;
-    bool text = true;
-    bool eof = false;  // set by a read that found no more data (or Ctrl-Z in text mode)
-    bool error = false;
-};
-
 namespace {
-
-constexpr int kStreams = 20;  // DOS's handle table
-std::array<FILE, kStreams> streams;
 
 bool valid(FILE* f) { return f && f->host; }
 
@@ -34,11 +24,12 @@ FILE* fopen(const char* name, const char* mode) {
     const bool binary = std::strchr(mode, 'b') != nullptr;
     const bool update = std::strchr(mode, '+') != nullptr;
     char host_mode[4] = {kind, update ? '+' : 'b', update ? 'b' : '\0', '\0'};
-    for (FILE& f : streams) {
+    Machine& m = machine();
+    for (FILE& f : m.streams) {
         if (f.host) continue;
         std::FILE* h = std::fopen(name, host_mode);
         if (!h) return nullptr;
-        f = FILE{h, !binary, false, false};
+        f = FILE{h, !binary, false, false, m.depth};
         return &f;
     }
     return nullptr;  // too many open files

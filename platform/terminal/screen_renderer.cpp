@@ -187,7 +187,7 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
         for (int c = 0; c < vis_cols; ++c) {
             std::uint8_t ch = row[c * 2];
             std::uint8_t attr = row[c * 2 + 1];
-            if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr ^= 0x77;
+            if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr = present::pointer_attribute(attr);
             wanted_[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
                 Shown{ch, true, (attr & 0x80) != 0, colors[attr & 15], colors[attr >> 4 & 7]};
         }

@@ -190,7 +190,7 @@ struct Screen {
 ModelTerminal::Cell expected(const Frame& f, ColorDepth depth, int col, int row) {
     std::size_t i = std::size_t(((row - 1) * f.cols + (col - 1)) * 2);
     std::uint8_t ch = f.cells[i], attr = f.cells[i + 1];
-    if (col == f.pointer_col && row == f.pointer_row) attr ^= 0x77;
+    if (col == f.pointer_col && row == f.pointer_row) attr = present::pointer_attribute(attr);
     auto color = [&](int c) {
         return std::int64_t(term_color(depth, f.palette[c].r, f.palette[c].g, f.palette[c].b));
     };
@@ -299,7 +299,7 @@ TEST(ScreenRenderer, PaletteChangeRepaintsOnlyThatColour) {
 }
 
 TEST(ScreenRenderer, PointerCellIsInvertedAndFollowsTheMouse) {
-    Screen s(25, 0x1F);
+    Screen s(25, 0x9F);
     s.frame.pointer_col = 3;
     s.frame.pointer_row = 2;
     ScreenRenderer r(ColorDepth::TrueColor);
@@ -307,8 +307,10 @@ TEST(ScreenRenderer, PointerCellIsInvertedAndFollowsTheMouse) {
     r.render(s.frame, out);
     ModelTerminal t(80, 25);
     t.write(out);
-    EXPECT_EQ(t.at(2, 1).fg, 0x555555);  // 1Fh XOR 77h = 68h: dark grey on brown
+    EXPECT_EQ(t.at(2, 1).fg, 0x000000);  // 9Fh AND 77h XOR 77h = 60h: black on brown, steady
     EXPECT_EQ(t.at(2, 1).bg, 0xAA5500);
+    EXPECT_FALSE(t.at(2, 1).blink);
+    EXPECT_TRUE(t.at(3, 1).blink);
     s.frame.pointer_col = 4;
     out.clear();
     r.render(s.frame, out);

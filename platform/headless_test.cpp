@@ -63,5 +63,47 @@ TEST(Headless, VirtualClockAdvancesWithScriptAndDelay) {
     EXPECT_EQ(t.ti_min, 0);
 }
 
+int waits_for_a_key_showing(int, char**) {
+    bool clock = false;
+    for (int passes = 0; !kbhit(); ++passes) {
+        if (passes == 5) clock = true;
+        if (clock) {
+            struct time t;
+            gettime(&t);
+        }
+    }
+    return getch();
+}
+
+// A program polling an unchanging screen must let the front-end sleep: until input arrives, or
+// until the clock's next second once it shows the time. A busy poll would spin the processor.
+TEST(Headless, AWaitingProgramAsksForInputWithNoTimeout) {
+    headless::Session s;
+    std::vector<Wait> waits;
+    for (int i = 0; i < 8; ++i) s.then([&](headless::Session& t) { waits.push_back(t.last_wait()); }).advance(0);
+    s.key('k');
+    EXPECT_EQ(s.run(waits_for_a_key_showing, {}), 'k');
+    EXPECT_EQ(waits, (std::vector<Wait>{Wait::None, Wait::UntilInput, Wait::UntilInput,
+                                        Wait::UntilInput, Wait::UntilInput, Wait::UntilInput,
+                                        Wait::UntilNextSecond, Wait::UntilNextSecond}));
+}
+
+int counts_while_waiting(int, char**) {
+    for (int n = 0; !kbhit(); ++n) {
+        gotoxy(1, 1);
+        cprintf("%d", n);
+    }
+    return getch();
+}
+
+TEST(Headless, AProgramThatKeepsDrawingIsAnsweredAtOnce) {
+    headless::Session s;
+    std::vector<Wait> waits;
+    for (int i = 0; i < 3; ++i) s.then([&](headless::Session& t) { waits.push_back(t.last_wait()); }).advance(0);
+    s.key('k');
+    EXPECT_EQ(s.run(counts_while_waiting, {}), 'k');
+    EXPECT_EQ(waits, std::vector<Wait>(3, Wait::None));
+}
+
 }  // namespace
 }  // namespace dos

@@ -169,11 +169,7 @@ std::string Session::attrs(int row, int first_col, int last_col) {
     return out;
 }
 
-present::Frame Session::frame() {
-    present::Frame f = present::snapshot(machine());
-    f.blink_shown = present::blink_shown(clock_ms_);
-    return f;
-}
+present::Frame Session::frame() { return present::snapshot(machine()); }
 
 int Session::beeps() { return machine().beeps; }
 

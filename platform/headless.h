@@ -69,7 +69,8 @@ public:
     std::string text(int row, int first_col = 1, int last_col = 80);  // CP437 shown as UTF-8
     std::string attrs(int row, int first_col = 1, int last_col = 80); // two hex digits a cell
     std::string plain_stdout() const { return plain_stdout_; }  // before the console was in use
-    present::Frame frame();  // the machine as a front-end shows it, blink phase at the virtual time
+    present::Frame frame();  // the machine as a front-end shows it
+    bool blink_shown() const { return present::blink_shown(clock_ms_); }  // at the virtual time
     int beeps();
     std::uint64_t now_ms() const { return clock_ms_; }
     int presents() const { return presents_; }

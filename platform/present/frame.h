@@ -15,23 +15,25 @@ struct Rgb6 {
     std::uint8_t r = 0, g = 0, b = 0;  // 0..63, as in the DAC
 };
 
+// A 6-bit DAC level (0..63) in 8 bits, so that 63 is 255 and the VGA's 42 is 170 (0xAA); only
+// six bits reach the DAC.
+constexpr std::uint8_t dac_to_8bit(std::uint8_t v) {
+    return static_cast<std::uint8_t>(((v & 63) * 255 + 31) / 63);
+}
+
 struct Rgb8 {
     std::uint8_t r = 0, g = 0, b = 0;
     bool operator==(const Rgb8&) const = default;
 };
-
-// A 6-bit DAC value (only its six bits count) to 8 bits: 63 is 255, the VGA's 42 is 170 (AAh).
-constexpr std::uint8_t dac_to_8bit(std::uint8_t v) {
-    return static_cast<std::uint8_t>(((v & 63) * 255 + 31) / 63);
-}
 constexpr Rgb8 to_rgb8(Rgb6 c) { return {dac_to_8bit(c.r), dac_to_8bit(c.g), dac_to_8bit(c.b)}; }
 
 // The 16 attribute colours as the machine's DAC shows them now.
 std::array<Rgb6, 16> palette_of(const Machine& m);
 
-// The card's blink: blinking characters show for 16 of every 32 frames at 70 a second, so
-// about twice a second. Whether they show at this moment of a steady clock.
+// The card's blink at a moment of a steady clock, in frames of 70 a second: blinking characters
+// show their foreground for 16 of every 32 frames, the cursor for 8 of every 16.
 constexpr bool blink_shown(std::uint64_t ms) { return ms * 70 / 1000 / 16 % 2 == 0; }
+constexpr bool cursor_shown(std::uint64_t ms) { return ms * 70 / 1000 / 8 % 2 == 0; }
 
 struct Frame {
     const std::uint8_t* cells = nullptr;  // cols x rows of (character, attribute), row by row
@@ -44,7 +46,6 @@ struct Frame {
     int cursor_x = 0;  // 0-based screen position
     int cursor_y = 0;
     int cursor_shape = 2;  // 1 solid, 2 normal
-    bool blink_shown = true;  // blinking characters show in this phase (front-ends set it)
 };
 
 // The attribute of the cell under the mouse pointer, as the text-mode driver draws it with its

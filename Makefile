@@ -24,6 +24,7 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
+	./build-release/bench/waiting/vorn_waiting_bench
 
 clean:
 	rm -rf build build-release build-asan

@@ -62,8 +62,9 @@ public:
     int mode = 3;  // 3: 80x25, 64: 80x50
     int cols() const { return 80; }
     int rows() const { return mode == 64 ? 50 : 25; }
-    std::uint8_t& ch(int col, int row) { return vram[std::size_t(((row - 1) * 80 + (col - 1)) * 2)]; }
-    std::uint8_t& attr(int col, int row) { return vram[std::size_t(((row - 1) * 80 + (col - 1)) * 2 + 1)]; }
+    std::uint8_t& ch(int col, int row) { return vram[cell(col, row)]; }
+    std::uint8_t& attr(int col, int row) { return vram[cell(col, row) + 1]; }
+    static std::size_t cell(int col, int row) { return std::size_t(((row - 1) * 80 + (col - 1)) * 2); }
     void set_mode(int m);  // clears the screen, reloads the DAC, normal cursor, window reset
 
     int cursor_x = 0, cursor_y = 0;  // hardware cursor, 0-based screen position
@@ -77,7 +78,7 @@ public:
     int dac_read_index = 0, dac_read_component = 0;
     int dac_write_index = 0, dac_write_component = 0;
     std::uint8_t dac_latch[3] = {0, 0, 0};
-    std::uint8_t dac_state = 0;  // read back at 0x3C7: 3 after a read index was set, 0 after a write index
+    std::uint8_t dac_state = 0;  // read at 0x3C7: 3 after a read index was set, 0 after a write one
     bool interrupts = true;
     void load_default_dac();
     static int dac_index_of_color(int color);  // 0-5 -> 0-5, 6 -> 20, 7 -> 7, 8-15 -> 56-63

@@ -122,8 +122,12 @@ const Step kChooser{"", "S e l e c t   I n t e r f a c e"};
 const Step kMainMenu{"Enter", "Left/Right choose"};
 const Step kSection{"Enter", "Welcome to Vorn #4"};
 
-void BM_ReaderChooser(benchmark::State& s) { measure(s, {"reader", {kChooser}}); }
-void BM_ReaderMainMenu(benchmark::State& s) { measure(s, {"reader", {kChooser, kMainMenu}}); }
+void BM_ReaderChooser(benchmark::State& s) {
+    measure(s, {"reader", {kChooser}});
+}
+void BM_ReaderMainMenu(benchmark::State& s) {
+    measure(s, {"reader", {kChooser, kMainMenu}});
+}
 void BM_ReaderSectionBox(benchmark::State& s) {
     measure(s, {"reader", {kChooser, kMainMenu, kSection}});
 }
@@ -132,12 +136,14 @@ void BM_ReaderArticlePager(benchmark::State& s) {
 }
 void BM_ViewerList(benchmark::State& s) {
     measure(s, {"reader",
-                {kChooser, kMainMenu, kSection,
+                {kChooser,
+                 kMainMenu,
+                 kSection,
                  {"Down Down Down Down Down Down Down Down Enter", "Current Time"}}});
 }
 void BM_ApplyFormField(benchmark::State& s) {
-    measure(s, {"apply",
-                {{"", "The Vorn Application Form"}, {"Down Enter", "General Information"}}});
+    measure(s,
+            {"apply", {{"", "The Vorn Application Form"}, {"Down Enter", "General Information"}}});
 }
 
 #define WAITING(fn) BENCHMARK(fn)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond)

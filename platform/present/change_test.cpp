@@ -69,9 +69,9 @@ TEST(Blink, ShowsForSixteenOfEveryThirtyTwoFramesAtSeventyASecond) {
     EXPECT_TRUE(blink_shown(228));   // frame 15
     EXPECT_FALSE(blink_shown(229));  // frame 16
     EXPECT_FALSE(blink_shown(457));
-    EXPECT_TRUE(blink_shown(458));   // frame 32
-    EXPECT_TRUE(cursor_shown(100));  // frame 7
-    EXPECT_FALSE(cursor_shown(115)); // frame 8
+    EXPECT_TRUE(blink_shown(458));    // frame 32
+    EXPECT_TRUE(cursor_shown(100));   // frame 7
+    EXPECT_FALSE(cursor_shown(115));  // frame 8
 }
 
 TEST(Frame, ThePointerIsDrawnWithTheDriversDefaultMasks) {

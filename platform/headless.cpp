@@ -17,7 +17,12 @@ public:
     explicit Impl(Session& s) : s_(s) {}
 
     void take_console(Machine&) override {}
-    void present(Machine&) override { ++s_.presents_; }
+    void present(Machine& m) override {
+        if (s_.shown_.unchanged(m) || !s_.pacer_.due(s_.clock_ms_ * 1000)) return;
+        ++s_.frames_;
+        s_.shown_.take(m);
+        s_.pacer_.drawn(s_.clock_ms_ * 1000);
+    }
 
     void poll(Machine& m, Poll why, Wait wait) override {
         if (why == Poll::KeyTest) s_.last_wait_ = wait;

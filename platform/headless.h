@@ -12,6 +12,7 @@
 
 #include "frontend.h"
 #include "machine.h"
+#include "present/change.h"
 #include "present/frame.h"
 #include "program.h"
 
@@ -73,7 +74,9 @@ public:
     bool blink_shown() const { return present::blink_shown(clock_ms_); }  // at the virtual time
     int beeps();
     std::uint64_t now_ms() const { return clock_ms_; }
-    int presents() const { return presents_; }
+    // Frames a screen would have shown: a present that found the machine changed, at most 60
+    // a second of virtual time, as the terminal draws them.
+    int frames() const { return frames_; }
 
 private:
     class Impl;
@@ -95,7 +98,9 @@ private:
     std::string plain_stdout_;
     std::uint64_t clock_ms_ = 0;
     std::uint64_t clock_start_ms_ = 0;
-    int presents_ = 0;
+    int frames_ = 0;
+    present::Watch shown_;
+    present::Pacer pacer_;
     int depth_ = 0;
     bool pump_one();
 };

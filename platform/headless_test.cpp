@@ -63,6 +63,22 @@ TEST(Headless, VirtualClockAdvancesWithScriptAndDelay) {
     EXPECT_EQ(t.ti_min, 0);
 }
 
+int streams_for_a_second(int, char**) {
+    for (int i = 0; i < 1000; ++i) {
+        dos::printf("line %d\n", i);
+        delay(1);
+    }
+    return 0;
+}
+
+TEST(Headless, FramesArePacedAtSixtyASecondOfVirtualTime) {
+    headless::Session s;
+    EXPECT_EQ(s.run(streams_for_a_second, {}), 0);
+    EXPECT_EQ(s.now_ms(), 1000u);
+    EXPECT_GE(s.frames(), 55);
+    EXPECT_LE(s.frames(), 60);
+}
+
 int waits_for_a_key_showing(int, char**) {
     bool clock = false;
     for (int passes = 0; !kbhit(); ++passes) {

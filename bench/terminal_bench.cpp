@@ -51,13 +51,16 @@ void BM_IdleKeyTestCpu(benchmark::State& state) {
     long passes = 0;
     for (auto _ : state) {
         fs::remove(result);
-        std::string cmd = "tmux -S " + sock + " -f /dev/null new-session -d -x 80 -y 25 '" +
+        std::string cmd = "tmux -S " + sock + " -f /dev/null new-session -d -s idle -x 80 -y 25 '" +
                           VORN_IDLE_PROGRAM + " 10 " + result.string() + (clock ? " clock" : "") +
                           "'";
         if (shell(cmd) != 0) {
             state.SkipWithError("tmux did not start");
             break;
         }
+        // A program waiting for a key without a clock sleeps until one comes: the key ends it.
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        shell("tmux -S " + sock + " send-keys -t idle q 2>/dev/null");
         for (int i = 0; i < 300 && !fs::exists(result); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }

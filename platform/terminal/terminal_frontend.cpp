@@ -31,9 +31,9 @@ namespace dos {
 namespace terminal {
 namespace {
 
-constexpr unsigned kFrameIntervalMs = 16;    // a delay this long or longer shows its frame first
-constexpr int kReleaseWaitMs = 4;            // service 6 polled while a button is held
-constexpr std::size_t kKeyBufferLimit = 512;    // generous: scripted input arrives in bursts
+constexpr unsigned kFrameIntervalMs = 16;     // a delay this long or longer shows its frame first
+constexpr int kReleaseWaitMs = 4;             // service 6 polled while a button is held
+constexpr std::size_t kKeyBufferLimit = 512;  // generous: scripted input arrives in bursts
 
 constexpr std::string_view kMouseOn = "\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l";

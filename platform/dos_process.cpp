@@ -1,10 +1,13 @@
 // Standard output, the command processor, exit handlers, the clock and file-system services.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dosio.h"
@@ -147,6 +150,12 @@ int access(const char* name, int mode) {
     return ::access(name, how) == 0 ? 0 : -1;
 }
 
+long filesize(const char* name) {
+    struct stat st{};
+    if (!name || ::lstat(name, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
+}
+
 int unlink(const char* name) { return name && ::unlink(name) == 0 ? 0 : -1; }
 
 int rename(const char* from, const char* to) {
@@ -173,6 +182,10 @@ int system(const char* command) {
 }
 
 void exit(int status) { throw ProgramExit{status}; }
+
+int setbreakstatus(int status) { return std::exchange(machine().break_status, status); }
+
+void ctrlbreak() { exit(machine().break_status); }
 
 int atexit(void (*handler)()) {
     std::vector<void (*)()>& exit_handlers = machine().exit_handlers;
@@ -203,13 +216,18 @@ void discard_exit_handlers(std::size_t mark) {
 
 namespace {
 
-// One level of program nesting; leaving it, however, closes what the program left open.
+// One level of program nesting. A program starts from DOS's default break status and its
+// parent's comes back when it ends; leaving it, however, closes what the program left open, and
+// the outermost program's end lets go of the folder it claimed.
 class Nesting {
 public:
-    explicit Nesting(Machine& m) : m_(m) { level_ = ++m.depth; }
+    explicit Nesting(Machine& m)
+        : m_(m), level_(++m.depth), outer_break_(std::exchange(m.break_status, 0)) {}
     ~Nesting() {
         m_.close_streams(level_);
+        m_.break_status = outer_break_;
         m_.depth = level_ - 1;
+        if (m_.depth == 0) unlockfolder();
     }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
@@ -217,11 +235,13 @@ public:
 private:
     Machine& m_;
     int level_;
+    int outer_break_;
 };
 
 }  // namespace
 
 int run_with_exit(ProgramFn program, int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file-size limit fails, as a full disk does
     Nesting nesting(machine());
     const std::size_t mark = exit_handlers_mark();
     int status;

@@ -1,5 +1,7 @@
 #include "machine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -23,7 +25,10 @@ Machine::Machine() {
     reset();
 }
 
-Machine::~Machine() { close_streams(0); }
+Machine::~Machine() {
+    close_streams(0);
+    if (folder_lock >= 0) ::close(folder_lock);
+}
 
 void Machine::close_streams(int from_owner) {
     for (FILE& f : streams) {
@@ -50,6 +55,9 @@ void Machine::reset() {
     close_streams(0);
     exit_handlers.clear();
     depth = 0;
+    break_status = 0;
+    if (folder_lock >= 0) ::close(folder_lock);
+    folder_lock = -1;
     time_read = false;
     key_test.forget();
     linked.clear();

@@ -52,7 +52,7 @@ public:
 
     // Power-on state: mode 3, blank screen, default DAC, empty keyboard, mouse reset,
     // whole-screen window, attribute 07h, every stream closed, no exit handlers, no linked
-    // programs. The front-end is kept.
+    // programs, break status 0, no folder claimed. The front-end is kept.
     void reset();
 
     // --- display ---
@@ -117,6 +117,8 @@ public:
     static constexpr std::size_t kMaxExitHandlers = 32;
     std::vector<void (*)()> exit_handlers;  // every running program's, the innermost's last
     int depth = 0;                          // programs running, the outermost is 1
+    int break_status = 0;                   // the status Ctrl-Break ends the running program with
+    int folder_lock = -1;                   // the current folder, open for its lock (lockfolder)
     bool time_read = false;                 // the time of day was read since the last key test
     present::Watch key_test;                // the machine as the last key test saw it
     std::vector<LinkedProgram> linked;

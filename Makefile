@@ -24,6 +24,7 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
+	./build-release/bench/waiting/vorn_waiting_bench
 
 # The programs' screens as PNGs in docs/screenshots, taken headless from the built magazine.
 screenshots: build

@@ -3,5 +3,5 @@
 
 int main(int c, char** v) {
     // The form puts back the screen it found; in a terminal that is the user's own screen.
-    return dos::run_program(c, v, apply::apply_main, {.alternate_screen = true});
+    return dos::run_program(c, v, apply::apply_main, {}, {.alternate_screen = true});
 }

@@ -29,8 +29,6 @@ class ConsolePace {
     // The program paused: the console drew meanwhile.
     void waited(unsigned milliseconds);
 
-    void reset() { behind_micros_ = 0; }
-
   private:
     std::uint64_t behind_micros_ = 0;
 };

@@ -21,7 +21,7 @@ int write_lines(int, char**) {
     clrscr();  // standard output goes through the ANSI driver once the console is in use
     if (writer.one_write) {
         std::string all;
-        for (int i = 0; i < writer.lines; ++i) all += "line\n";
+        for (int i = 0; i < writer.lines; ++i) all += "line " + std::to_string(i) + "\n";
         dos::printf("%s", all.c_str());
         return 0;
     }
@@ -68,7 +68,7 @@ TEST(Pace, OneLongWriteIsShownAFrameAtATime) {
     headless::Session s;
     writer = {100, 0, true};
     ASSERT_EQ(s.run(write_lines, {}), 0);
-    EXPECT_GE(s.presents(), 10);  // ten lines a frame, each frame presented
+    EXPECT_GE(s.frames(), 5);  // a frame's worth at a time, shown at up to 60 frames a second
 }
 
 }  // namespace

@@ -6,14 +6,16 @@
 
 #include "machine.h"
 #include "process.h"
-#include "terminal/terminal_frontend.h"
 
 namespace dos {
 
-int run_program(int argc, char** argv, ProgramMain program, ProgramOptions options) {
-    std::unique_ptr<Frontend> front = make_terminal_frontend(options);
+int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked,
+                FrontendFactory frontend, ProgramOptions options) {
+    std::unique_ptr<Frontend> front = frontend();
     Machine& m = machine();
     m.reset();
+    m.linked.assign(linked.begin(), linked.end());
+    m.options = options;
     m.pace.on = options.console_pace;
     m.frontend = front.get();
     int status;

@@ -1,21 +1,21 @@
 // Starting a program on the emulated PC.
 #pragma once
+#include <span>
+
+#include "frontend.h"
+#include "machine.h"
 
 namespace dos {
 
-using ProgramMain = int (*)(int argc, char** argv);
-
-struct ProgramOptions {
-    // On the terminal's alternate screen, so that the user's own screen is back when the
-    // program ends: for a program that puts back the screen it found.
-    bool alternate_screen = false;
-    // The console's period pace on standard output; off only to measure our own cost.
-    bool console_pace = true;
-};
-
-// The process's real main calls this. It runs `program` on the terminal front-end (taken over
-// lazily, at the first console operation), runs the exit handlers and restores the terminal on
-// every end, and returns the exit status for main to return.
-int run_program(int argc, char** argv, ProgramMain program, ProgramOptions options = {});
+// The process's real main calls this. It starts a fresh machine, runs `program` on the front-end
+// that `frontend` makes (taken over lazily, at the first console operation), runs the exit
+// handlers and gives the front-end back on every end, and returns the exit status for main to
+// return. `linked` are the programs the command processor can start in-process, as
+// dos::system("vornview.exe 1") does. Without a factory the front-end is the terminal's (in
+// vorn_terminal). `options` say how the program wants to be shown.
+int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked,
+                FrontendFactory frontend, ProgramOptions options = {});
+int run_program(int argc, char** argv, ProgramMain program,
+                std::span<const LinkedProgram> linked = {}, ProgramOptions options = {});
 
 }  // namespace dos

@@ -4,5 +4,5 @@
 #include "viewer/view.h"
 
 int main(int c, char** v) {
-    return dos::run_program(c, v, vornview::view_main, {.console_pace = false});
+    return dos::run_program(c, v, vornview::view_main, {}, {.console_pace = false});
 }

@@ -5,10 +5,9 @@
 #include <memory>
 
 #include "platform/frontend.h"
-#include "platform/program.h"
 
 namespace dos {
 
-std::unique_ptr<Frontend> make_terminal_frontend(const ProgramOptions& options = {});
+std::unique_ptr<Frontend> make_terminal_frontend();
 
 }  // namespace dos

@@ -38,7 +38,10 @@ void Viewport::follow(const present::Frame& f, int cols, int rows, int written_t
             }
         }
     } else {
-        first_col_ = first_row_ = 0;  // a new screen: from its top-left, until something changes
+        // A new screen: all of it changed; from its top-left unless the rows written last say.
+        first_col_ = first_row_ = 0;
+        include(0, 0);
+        include(f.cols - 1, f.rows - 1);
     }
     if (f.cursor_visible && (f.cursor_x != last_cursor_x_ || f.cursor_y != last_cursor_y_)) {
         include(f.cursor_x, f.cursor_y);

@@ -67,6 +67,9 @@ TEST(Viewport, AFrameChangingMoreThanShowsFollowsTheRowsWrittenLast) {
     for (int r = 0; r < 25; ++r) put(cells, 0, r, '=');
     v.follow(frame(cells, 25), 80, 24, 0, 0);  // a title written last on the top row
     EXPECT_EQ(v.first_row(), 0);
+    Viewport first;
+    first.follow(frame(cells, 25), 80, 24, 24, 24);  // a first frame: the same
+    EXPECT_EQ(first.first_row(), 1);
 }
 
 TEST(Viewport, TheCursorMovingToARowBringsItIntoView) {

@@ -191,8 +191,7 @@ void take_terminal(const termios& cooked, const termios& raw) {
 bool release_terminal(Release how) {
     if (!g_held.exchange(false)) return false;
     const Slot& s = g_slots[g_current.load()];
-    if (how == Release::Ended) write_bytes(s.prompt);
-    if (how == Release::Interrupted) write_bytes(s.interrupted);
+    write_bytes(how == Release::Ended ? s.prompt : s.interrupted);
     write_bytes(s.leave);
     ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_cooked);
     return true;

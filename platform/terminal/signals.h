@@ -28,7 +28,6 @@ void take_terminal(const termios& cooked, const termios& raw);
 enum class Release {
     Ended,        // the last screen stays, the prompt at its place
     Interrupted,  // the prompt below the screen
-    Lent,         // a child program takes the terminal next: no prompt
 };
 
 // Gives the terminal back: the cursor placed, the leave bytes, the cooked settings. False when

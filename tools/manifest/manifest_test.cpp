@@ -125,6 +125,14 @@ TEST_F(Load, NamesTheFileTheLineAndTheFault) {
         for (const std::string& e : errors) all += e + "\n";
         EXPECT_NE(all.find(c.complaint), std::string::npos) << c.complaint << " in:\n" << all;
     }
+    // A line that cannot be read is one message, not one for every line after it.
+    auto broken = small_issue();
+    broken["layout.txt"].replace(broken["layout.txt"].find("01 10 20 0"), 10, "01 10 2O 0");
+    const auto one = load_from(broken);
+    ASSERT_EQ(one.size(), 1u) << one.back();
+    EXPECT_EQ(one[0],
+              "layout.txt:7: an entry is '<n> <start> <end> <lline>' or '<n> gallery <1|2>'");
+
     auto files = small_issue();
     files.erase("pictures/gallery.txt");
     const auto errors = load_from(files);

@@ -58,6 +58,13 @@ bool number(const std::string& s, long lo, long hi, long& out) {
     return ec == std::errc{} && p == end && out >= lo && out <= hi;
 }
 
+// The programs show these texts byte for byte in code page 437: plain ASCII reads the same.
+bool printable(const std::string& s) {
+    for (char c : s)
+        if (c < 32 || c > 126) return false;
+    return true;
+}
+
 bool blank(const std::string& s) {
     return s.find_first_not_of(" \t") == std::string::npos;
 }
@@ -228,6 +235,7 @@ void read_contents(const fs::path& root, Section& s, std::vector<std::string>& e
         }
         Entry& e = s.entries[k++];
         e.name = f[1], e.title = f[2], e.author = f[3];
+        if (!printable(text)) src.fail("a byte that is not printable ASCII");
         if (int(e.name.size()) + s.indent > kLabelWidth)
             src.fail("the menu name '" + e.name + "' is longer than its " +
                      std::to_string(kLabelWidth - s.indent) + " columns");
@@ -263,6 +271,7 @@ void read_gallery(const fs::path& root, Issue& issue, std::vector<std::string>& 
             continue;
         }
         Picture& p = list[std::size_t(n - 1)];
+        if (!printable(text)) src.fail("a byte that is not printable ASCII");
         if (!p.name.empty()) src.fail("gallery " + f[0] + " picture " + f[1] + " is given twice");
         p.name = f[2], p.desc = f[3], p.artist = f[4], p.group = f[5];
         if (p.name.empty() ||

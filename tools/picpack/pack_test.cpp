@@ -103,11 +103,21 @@ TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
         for (const manifest::Picture& p : list) {
             const std::size_t at = out.str().find("\n" + p.name + " ");
             ASSERT_NE(at, std::string::npos) << p.name;
-            const std::string line = out.str().substr(at + 1, out.str().find('\n', at + 1) - at);
-            EXPECT_NE(line.find(" " + std::to_string(p.bytes) + " bytes "), std::string::npos)
-                << line;
-            EXPECT_NE(line.find(" " + std::to_string(p.len) + " lines "), std::string::npos)
-                << line;
+            std::istringstream row(out.str().substr(at + 1, out.str().find('\n', at + 1) - at));
+            std::string name, slot, bar1, bar2;
+            long lines = 0, bytes = 0, rows = 0, need_lines = 0, need_bytes = 0, room_lines = 0,
+                 room_bytes = 0;
+            row >> name >> slot >> lines >> bytes >> bar1 >> rows >> need_lines >> need_bytes >>
+                bar2 >> room_lines >> room_bytes;
+            ASSERT_TRUE(row) << row.str();
+            EXPECT_EQ(slot, std::to_string(p.gallery) + (p.order < 10 ? "/0" : "/") +
+                                std::to_string(p.order));
+            EXPECT_EQ(lines, p.len) << row.str();
+            EXPECT_EQ(bytes, p.bytes) << row.str();
+            EXPECT_GT(rows, 0) << row.str();
+            EXPECT_EQ(room_lines, lines - need_lines) << row.str();
+            EXPECT_EQ(room_bytes, bytes - need_bytes) << row.str();
+            EXPECT_GE(room_bytes, 0) << row.str();
         }
     const fs::path block = fs::temp_directory_path() / "picpack_test_block";
     const std::string path = block.string();

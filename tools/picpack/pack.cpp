@@ -28,10 +28,21 @@ bool read_file(const fs::path& path, std::string& out) {
     return true;
 }
 
-bool write_file(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), std::streamsize(data.size()));
-    return bool(out.flush());
+// Whole or not at all: a half-written block must not ship.
+bool write_file(const fs::path& path, const std::string& data) {
+    const fs::path temp = path.string() + ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), std::streamsize(data.size()));
+        if (!out.flush()) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
 }
 
 Placed place(const fs::path& root, const manifest::Picture& pic, bool measure) {
@@ -111,20 +122,22 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         return 2;
     }
     const fs::path root = report ? argv[2] : argv[1];
-    std::vector<std::string> errors;
-    const manifest::Issue issue = manifest::load(root, errors);
-    if (!errors.empty()) {
-        for (const std::string& e : errors) err << "picpack: " << (root / e).string() << "\n";
-        return 1;
-    }
-    Result r = pack(root, issue, report);
+    Result r;
+    const manifest::Issue issue = manifest::load(root, r.errors);
+    for (std::string& e : r.errors) e = (root / e).string();
+    if (r.errors.empty()) r = pack(root, issue, report);
     if (report) {
-        out << kReportHeading << "\n";
+        if (!r.placed.empty()) out << kReportHeading << "\n";
         for (const Placed& p : r.placed) out << report_line(p) << "\n";
+        if (r.placed.empty())
+            for (const std::string& e : r.errors) err << "picpack: " << e << "\n";
         return r.errors.empty() ? 0 : 1;
     }
     if (!r.errors.empty()) {
         for (const std::string& e : r.errors) err << "picpack: " << e << "\n";
+        err << "picpack: no picture block written\n";
+        std::error_code ec;
+        fs::remove(argv[2], ec);  // a stale block must not ship
         return 1;
     }
     if (!write_file(argv[2], r.block)) {

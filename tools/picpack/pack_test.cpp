@@ -129,5 +129,35 @@ TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
     EXPECT_EQ(run(2, bad, out, err), 2);
 }
 
+// A picture that does not fit stops the build: the message names it, and no block is left
+// behind, not even the one an earlier build wrote.
+TEST_F(PackTest, TheToolFailsWithoutLeavingAStaleBlock) {
+    fs::copy(VORN_ISSUE_DIR, root_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::vector<std::string> errors;
+    const manifest::Issue issue = manifest::load(root_, errors);
+    ASSERT_TRUE(errors.empty());
+    const std::string broken = issue.galleries[1].back().name;
+    source(broken, stripes(issue.galleries[1].back().len + 1));
+    const fs::path block = root_ / "pictures.blk";
+    std::ofstream(block) << "an old block";
+    const std::string root = root_.string(), path = block.string();
+    const char* argv[] = {"picpack", root.c_str(), path.c_str()};
+    std::ostringstream out, err;
+    EXPECT_EQ(run(3, argv, out, err), 1);
+    EXPECT_NE(err.str().find(broken + ".ans (gallery 2, picture " +
+                             std::to_string(issue.galleries[1].back().order) + "): "),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("too many lines"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("no picture block written"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(block));
+
+    const std::string nowhere = (root_ / "nowhere").string();
+    const char* missing[] = {"picpack", "--report", nowhere.c_str()};
+    EXPECT_EQ(run(3, missing, out, err), 1);
+    EXPECT_NE(err.str().find("nowhere/layout.txt: cannot be read"), std::string::npos) << err.str();
+}
+
 }  // namespace
 }  // namespace picpack

@@ -346,14 +346,14 @@ std::vector<std::uint8_t> reference(std::string_view raw, int rows) {
     return cells;
 }
 
-// At speed 10 the console's own pace shows the picture: gallery 2's 640 lines pass in about a
-// second, about ten lines a frame, so every part of it is on the screen for a frame.
+// At speed 10 the console's own pace shows the picture: gallery 2's longest (640 lines) passes
+// in about a second, about ten lines a frame, so every part of it is on the screen for a frame.
 TEST_F(RealBlock, TheTallestPictureAtSpeed10ScrollsPastInAboutASecond) {
-    const vornview::FILES* rec = nullptr;
+    const vornview::FILES* rec = &vornview::pic1[0];
     for (int r = 0; r < vornview::kGallery2Count; ++r) {
-        if (vornview::pic1[r].len == 640) rec = &vornview::pic1[r];
+        if (vornview::pic1[r].len > rec->len) rec = &vornview::pic1[r];
     }
-    ASSERT_NE(rec, nullptr);
+    ASSERT_GE(rec->len, 600);
     Session s;
     struct Poll {
         std::uint64_t ms, lines;
@@ -367,9 +367,10 @@ TEST_F(RealBlock, TheTallestPictureAtSpeed10ScrollsPastInAboutASecond) {
     s.key('x');
     play_args = {.group = 2, .mode = 0, .speed = 10, .start = rec->start, .len = rec->len};
     ASSERT_EQ(s.run(play, {}, "vornview.exe"), kPlayed);
-    ASSERT_EQ(polls.size(), 640u);
-    EXPECT_GE(polls.back().ms, 1040u);
-    EXPECT_LE(polls.back().ms, 1100u);
+    ASSERT_EQ(polls.size(), std::size_t(rec->len));
+    const std::uint64_t console_ms = std::uint64_t(rec->len) * 1000 / 600;  // 600 lines a second
+    EXPECT_GE(polls.back().ms, console_ms - 30);
+    EXPECT_LE(polls.back().ms, console_ms + 35);
     std::uint64_t frame_start_lines = 0, last_ms = 0;
     for (const Poll& p : polls) {
         if (p.ms == last_ms) continue;

@@ -1,11 +1,11 @@
-#include "tools/picgen/encoder.h"
+#include "tools/picpack/encoder.h"
 
 #include <gtest/gtest.h>
 
-#include "tools/picgen/check.h"
-#include "tools/picgen/play.h"
+#include "tools/picpack/check.h"
+#include "tools/picpack/play.h"
 
-namespace picgen {
+namespace picpack {
 namespace {
 
 struct PadCase {
@@ -47,15 +47,17 @@ TEST(Padding, ExactSizesThatChangeNothing) {
 
 // Runs of colour with black gaps of 5 to 7 cells between them, so that every way of taking up
 // spare bytes has somewhere to go.
-Canvas bands(int rows) {
-    Canvas c(rows);
+Cells bands(int rows) {
+    Cells c(rows);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < 80; ++x)
-            if ((x + y) % 16 >= 5 + y % 3) c.pset(x, 2 * y + (x / 16) % 2, 1 + (x / 8 + y) % 15);
+            if ((x + y) % 16 >= 5 + y % 3)
+                c.cell(x, y) = {(x / 16) % 2 ? kLowerHalf : kUpperHalf,
+                                std::uint8_t(1 + (x / 8 + y) % 15), kBlack};
     return c;
 }
 
-std::string densest(const Canvas& c, int* lines) {
+std::string densest(const Cells& c, int* lines) {
     std::string text;
     auto l = layout(c, kMaxLineBytes);
     for (const Line& line : l) text += line.text + "\r\n";
@@ -73,7 +75,7 @@ TEST(Fit, FillsSlotsExactly) {
     const SlotCase cases[] = {{4, 0, 0}, {4, 0, 1},  {4, 0, 2},  {4, 0, 3},     {4, 0, 4},
                               {6, 3, 0}, {6, 7, 57}, {3, 20, 2}, {10, 10, 400}, {1, 1, 9}};
     for (const SlotCase& c : cases) {
-        Canvas cv = bands(c.rows);
+        Cells cv = bands(c.rows);
         int dense_lines = 0;
         std::string dense = densest(cv, &dense_lines);
         const int lines = dense_lines + c.more_lines;
@@ -93,7 +95,7 @@ TEST(Fit, FillsSlotsExactly) {
 }
 
 TEST(Fit, SaysWhyWhenTheSlotIsTooSmall) {
-    Canvas cv = bands(10);
+    Cells cv = bands(10);
     int lines = 0;
     long bytes = long(densest(cv, &lines).size());
     std::string why;
@@ -107,11 +109,11 @@ TEST(Fit, SaysWhyWhenTheSlotIsTooSmall) {
 // row in with the cell's colour. Skipped cells of the row below must still show black, on a
 // screen that scrolls as on one that does not.
 TEST(Layout, ScrolledInRowsStayBlack) {
-    Canvas cv(30);
+    Cells cv(30);
     for (int y = 0; y < 30; ++y) {
-        cv.put(79, y, ' ', kGrey, kRed);  // a red background, written last in its row
-        cv.put(0, y, ' ', kGrey, kBlue);
-        cv.put(40, y, kUpperHalf, kYellow, kMagenta);
+        cv.cell(79, y) = {' ', kGrey, kRed};  // a red background, written last in its row
+        cv.cell(0, y) = {' ', kGrey, kBlue};
+        cv.cell(40, y) = {kUpperHalf, kYellow, kMagenta};
     }
     std::string text;
     for (const Line& l : layout(cv, 60)) text += l.text + "\r\n";
@@ -129,4 +131,4 @@ TEST(Layout, ScrolledInRowsStayBlack) {
 }
 
 }  // namespace
-}  // namespace picgen
+}  // namespace picpack

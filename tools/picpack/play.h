@@ -8,7 +8,7 @@
 
 #include "platform/ansi_driver.h"
 
-namespace picgen {
+namespace picpack {
 
 struct Played {
     int rows = 25;
@@ -27,4 +27,4 @@ std::string look(std::uint8_t ch, std::uint8_t attr);
 // line as the text stream gives it, its CR LF going out as CR LF.
 Played play(std::string_view picture, int rows);
 
-}  // namespace picgen
+}  // namespace picpack

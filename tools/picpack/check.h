@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace picgen {
+namespace picpack {
 
 // Empty when `picture` (its lines with their CR LFs, without the two empty lines that follow it)
 // keeps the rules for a picture of `lines` lines; otherwise what is wrong, and where.
 std::string check_picture(std::string_view picture, int lines);
 
-}  // namespace picgen
+}  // namespace picpack

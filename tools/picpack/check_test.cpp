@@ -1,8 +1,8 @@
-#include "tools/picgen/check.h"
+#include "tools/picpack/check.h"
 
 #include <gtest/gtest.h>
 
-namespace picgen {
+namespace picpack {
 namespace {
 
 struct Case {
@@ -43,4 +43,4 @@ TEST(CheckPicture, CatchesWhatTheViewerCannotPlay) {
 }
 
 }  // namespace
-}  // namespace picgen
+}  // namespace picpack

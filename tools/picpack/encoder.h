@@ -1,4 +1,4 @@
-// Turns a canvas into DOS ANSI text that fits a slot of the picture block exactly: a given number
+// Turns cells into DOS ANSI text that fits a slot of the picture block exactly: a given number
 // of lines, each at most 78 bytes before its CR LF, and a given number of bytes.
 //
 // The text moves the cursor only relatively (CR LF, cursor up, cursor forward), so the same
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/picgen/canvas.h"
+#include "tools/picpack/cells.h"
 
-namespace picgen {
+namespace picpack {
 
 inline constexpr int kMaxLineBytes = 78;
 
@@ -31,7 +31,7 @@ struct Line {
 
 // The picture with at most `width` bytes a line and as few lines as the layout allows; `spend`
 // (0 to 5) bytes more than the shortest encoding, where a black run of spend + 4 cells allows.
-std::vector<Line> layout(const Canvas& canvas, int width, int spend = 0);
+std::vector<Line> layout(const Cells& canvas, int width, int spend = 0);
 
 // A no-op SGR sequence of exactly `n` bytes for attribute `a`, if there is one.
 std::optional<std::string> padding_sgr(Attr a, int n);
@@ -44,8 +44,8 @@ struct Fit {
     long padding = 0;
 };
 
-// Fits the canvas to exactly `lines` lines and `bytes` bytes (CR LFs included). On failure
+// Fits the cells to exactly `lines` lines and `bytes` bytes (CR LFs included). On failure
 // `why` says what did not fit.
-std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string* why);
+std::optional<Fit> fit(const Cells& canvas, int lines, long bytes, std::string* why);
 
-}  // namespace picgen
+}  // namespace picpack

@@ -1,5 +1,5 @@
 // picshow: looks at a picture of the block as the viewer shows it.
-//   picshow <block> <gallery> <record> [--rows N] [--term] [--png file]
+//   picshow <block> <issue folder> <NAME> [--rows N] [--term] [--png file]
 //   picshow <picture.ans> file <rows> [png file]
 // plays the picture through the ANSI driver onto N rows (25, 50, or 0 for a screen tall enough
 // to hold it all) and shows the screen in 24-bit colour on the terminal, or writes it as a
@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "tools/picgen/gallery.h"
-#include "tools/picgen/play.h"
+#include "tools/manifest/manifest.h"
+#include "tools/picpack/play.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool lit(unsigned char ch, int x, int y) {
     }
 }
 
-void to_terminal(const picgen::Played& p) {
+void to_terminal(const picpack::Played& p) {
     std::string out;
     for (int y = 0; y < p.rows; ++y) {
         for (int x = 0; x < 80; ++x) {
@@ -91,7 +91,7 @@ void chunk(std::string& out, const char* type, const std::string& data) {
 
 // A PNG of the screen, each cell 8x16 pixels at `half` false or 4x8 at true; stored (not
 // deflated) zlib blocks keep the writer small.
-bool to_png(const picgen::Played& p, const char* path, bool half) {
+bool to_png(const picpack::Played& p, const char* path, bool half) {
     const int cw = half ? 4 : 8, chh = half ? 8 : 16;
     const int w = 80 * cw, h = p.rows * chh;
     std::string raw;
@@ -134,24 +134,31 @@ bool to_png(const picgen::Played& p, const char* path, bool half) {
 int main(int argc, char** argv) {
     if (argc < 4) {
         std::fprintf(
-            stderr, "usage: picshow <block> <gallery> <record> [--rows N] [--term] [--png file]\n");
+            stderr,
+            "usage: picshow <block> <issue folder> <NAME> [--rows N] [--term] [--png file]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     std::string block = ss.str();
-    if (!std::strcmp(argv[2], "file")) {  // a picture on its own, as picgen --ans writes them
-        picgen::Played p = picgen::play(block, std::atoi(argv[3]) > 0 ? std::atoi(argv[3]) : 400);
+    if (!std::strcmp(argv[2], "file")) {  // a picture on its own, or its source
+        picpack::Played p = picpack::play(block, std::atoi(argv[3]) > 0 ? std::atoi(argv[3]) : 400);
         if (argc > 4) return to_png(p, argv[4], true) ? 0 : 1;
         to_terminal(p);
         return 0;
     }
-    int gallery = std::atoi(argv[2]), record = std::atoi(argv[3]);
-    if (!in || block.size() != 366979u || (gallery != 1 && gallery != 2) || record < 0 ||
-        record >= (gallery == 1 ? 19 : 11)) {
+    std::vector<std::string> errors;
+    const manifest::Issue issue = manifest::load(argv[2], errors);
+    const manifest::Picture* found = nullptr;
+    for (const auto& list : issue.galleries)
+        for (const manifest::Picture& p : list)
+            if (p.name == argv[3]) found = &p;
+    if (!in || !errors.empty() || long(block.size()) != issue.picture_block || !found) {
         std::fprintf(stderr,
-                     "picshow: need a 366979-byte block, gallery 1 or 2 and a record of it\n");
+                     "picshow: need the picture block, its issue folder and a picture's "
+                     "name from the gallery\n");
+        for (const std::string& e : errors) std::fprintf(stderr, "picshow: %s\n", e.c_str());
         return 2;
     }
     int rows = 25;
@@ -165,11 +172,10 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--png") && i + 1 < argc)
             ppm = argv[++i];
     }
-    picgen::SlotInfo slot = picgen::slot_of(gallery, record);
-    long at = (gallery == 1 ? 0 : 73869) + slot.start;
-    std::string_view pic(block.data() + at, std::size_t(slot.bytes));
-    if (rows <= 0) rows = slot.lines + 2;
-    picgen::Played p = picgen::play(pic, rows);
+    long at = issue.gallery_offset(found->gallery) + found->start;
+    std::string_view pic(block.data() + at, std::size_t(found->bytes));
+    if (rows <= 0) rows = found->len + 2;
+    picpack::Played p = picpack::play(pic, rows);
     if (term || !ppm) to_terminal(p);
     if (ppm && !to_png(p, ppm, false)) {
         std::fprintf(stderr, "picshow: cannot write %s\n", ppm);

@@ -1,6 +1,6 @@
-#include "tools/picgen/play.h"
+#include "tools/picpack/play.h"
 
-namespace picgen {
+namespace picpack {
 
 std::string look(std::uint8_t ch, std::uint8_t attr) {
     const int fg = attr & 15, bg = (attr >> 4) & 7;
@@ -46,4 +46,4 @@ Played play(std::string_view picture, int rows) {
     return p;
 }
 
-}  // namespace picgen
+}  // namespace picpack

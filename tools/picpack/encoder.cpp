@@ -1,9 +1,8 @@
-#include "tools/picgen/encoder.h"
+#include "tools/picpack/encoder.h"
 
 #include <algorithm>
-#include <cstdio>
 
-namespace picgen {
+namespace picpack {
 namespace {
 
 constexpr int kAny = -1;
@@ -63,13 +62,7 @@ struct Option {
 
 // The ways of writing a cell that look the same on screen.
 int options(const Cell& c, Option out[2], bool* black) {
-    int solid = -1;
-    if (c.ch == ' ' || c.ch == 0 || c.ch == 0xFF)
-        solid = c.bg;
-    else if (c.ch == kFullBlock)
-        solid = c.fg;
-    else if (c.fg == c.bg)
-        solid = c.bg;
+    const int solid = solid_color(c);
     *black = solid == kBlack;
     if (solid >= 0) {
         int n = 0;
@@ -105,14 +98,14 @@ struct Token {
 
 // `spend` > 0 asks for that many bytes more than the shortest encoding (1 to 5), taken by writing
 // one black run of spend + 4 cells as blanks instead of a cursor move; it is cleared once spent.
-std::vector<Token> encode_row(const Canvas& cv, int y, Attr cur, bool final_row, int& spend) {
+std::vector<Token> encode_row(const Cells& cv, int y, Attr cur, bool final_row, int& spend) {
     std::vector<Token> toks;
-    bool black[Canvas::kCols];
-    Option opt[Canvas::kCols][2];
-    int nopt[Canvas::kCols];
+    bool black[Cells::kCols];
+    Option opt[Cells::kCols][2];
+    int nopt[Cells::kCols];
     int last = -1;
     // The last row never writes column 80: its wrap would scroll an empty row in after it.
-    int limit = final_row ? Canvas::kCols - 1 : Canvas::kCols;
+    int limit = final_row ? Cells::kCols - 1 : Cells::kCols;
     for (int x = 0; x < limit; ++x) {
         nopt[x] = options(cv.cell(x, y), opt[x], &black[x]);
         if (!black[x]) last = x;
@@ -157,12 +150,12 @@ class Builder {
 
     void add(const Token& t, bool final_row) {
         // A wrap out of column 80 that scrolls a new row in would colour it: descend first.
-        if (t.col_end == Canvas::kCols && pending() && t.after.bg != kBlack) line_break();
+        if (t.col_end == Cells::kCols && pending() && t.after.bg != kBlack) line_break();
         if (int(line_.size() + t.bytes.size()) + reserve(t, final_row) > width_) line_break();
         line_ += t.bytes;
         attr_ = t.after;
         col_ = t.col_end;
-        wrapped_ = col_ == Canvas::kCols;
+        wrapped_ = col_ == Cells::kCols;
         if (wrapped_) {
             ++row_;
             col_ = 0;
@@ -198,7 +191,7 @@ class Builder {
     // Room kept at the end of the line for what a break or the row's end may have to add.
     int reserve(const Token& t, bool final_row) const {
         // After a wrap the next row may end, or break, at once.
-        if (final_row || t.col_end == Canvas::kCols) return 5;
+        if (final_row || t.col_end == Cells::kCols) return 5;
         const Attr a = t.after;
         return pending() && a.bg != kBlack ? 5 : 0;
     }
@@ -266,12 +259,11 @@ bool pad_lines(std::vector<Line>& lines, long total) {
 
 }  // namespace
 
-std::vector<Line> layout(const Canvas& canvas, int width, int spend) {
+std::vector<Line> layout(const Cells& cells, int width, int spend) {
     Builder b(width);
-    for (int y = 0; y < canvas.rows(); ++y) {
-        bool final_row = y == canvas.rows() - 1;
-        for (const Token& t : encode_row(canvas, y, b.attr(), final_row, spend))
-            b.add(t, final_row);
+    for (int y = 0; y < cells.rows(); ++y) {
+        bool final_row = y == cells.rows() - 1;
+        for (const Token& t : encode_row(cells, y, b.attr(), final_row, spend)) b.add(t, final_row);
         b.row_end(final_row);
     }
     return b.take();
@@ -307,21 +299,19 @@ std::optional<std::string> padding_sgr(Attr a, int n) {
     return std::nullopt;
 }
 
-std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string* why) {
+std::optional<Fit> fit(const Cells& cells, int lines, long bytes, std::string* why) {
     constexpr int kFillerBytes = 5;  // "ESC[A" CR LF: up one row, then down again
     // The narrower the lines, the more of them: find the narrowest width that still gives at most
     // `lines` lines, so that as few filler lines as possible are needed, then widen it while the
     // bytes do not fit (every break costs bytes).
-    auto count = [&](int width) { return int(layout(canvas, width).size()); };
+    auto count = [&](int width) { return int(layout(cells, width).size()); };
     int lo = 32, hi = kMaxLineBytes;
     if (count(hi) > lines) {
-        std::vector<Line> l = layout(canvas, hi);
-        char msg[160];
-        std::snprintf(
-            msg, sizeof msg,
-            "needs %zu lines and %ld bytes at its densest, slot has %d lines and %ld bytes",
-            l.size(), text_bytes(l), lines, bytes);
-        if (why) *why = msg;
+        std::vector<Line> l = layout(cells, hi);
+        if (why)
+            *why = "too many lines: it needs " + std::to_string(l.size()) +
+                   " lines at its densest (78 characters a line, " + std::to_string(text_bytes(l)) +
+                   " bytes), the slot has " + std::to_string(lines) + " lines";
         return std::nullopt;
     }
     while (lo < hi) {
@@ -333,15 +323,18 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
     }
     std::optional<Fit> best;
     std::vector<Line> out;
-    std::string failure = "needs more bytes than the slot has";
+    long least = -1;  // the fewest bytes any layout of at most `lines` lines needs
+    std::string failure;
     for (int width = lo; width <= kMaxLineBytes && !best; ++width) {
-        std::vector<Line> l = layout(canvas, width);
+        std::vector<Line> l = layout(cells, width);
         int n = int(l.size());
         long used = text_bytes(l) + long(lines - n) * kFillerBytes;
-        if (n > lines || used > bytes) continue;
+        if (n > lines) continue;
+        if (least < 0 || used < least) least = used;
+        if (used > bytes) continue;
         if (bytes - used < 4 && bytes - used > 0) {
             // Too little to pad with a sequence: write a short black run as blanks instead.
-            std::vector<Line> l2 = layout(canvas, width, int(bytes - used));
+            std::vector<Line> l2 = layout(cells, width, int(bytes - used));
             long used2 = text_bytes(l2) + long(lines - int(l2.size())) * kFillerBytes;
             if (int(l2.size()) > lines || used2 != bytes) continue;
             l = std::move(l2);
@@ -358,8 +351,10 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
                 out.push_back({"\x1b[A", l[std::size_t(i)].end});
         }
         if (!pad_lines(out, bytes - used)) {
-            failure = "cannot spread " + std::to_string(bytes - used) +
-                      " bytes of padding over its lines";
+            failure = "too few bytes: it takes " + std::to_string(used) + " of the slot's " +
+                      std::to_string(bytes) + " and the " + std::to_string(bytes - used) +
+                      " left over do not fit as padding into its " + std::to_string(lines) +
+                      " lines of at most 78 characters";
             continue;
         }
         best = Fit{};
@@ -369,6 +364,12 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
         best->padding = bytes - used;
     }
     if (!best) {
+        if (least > bytes)
+            failure = "too many bytes: it needs at least " + std::to_string(least) + " in " +
+                      std::to_string(lines) + " lines, the slot has " + std::to_string(bytes) +
+                      " (" + std::to_string(least - bytes) + " over)";
+        else if (failure.empty())
+            failure = "too few bytes: no layout pads out to the slot's " + std::to_string(bytes);
         if (why) *why = failure;
         return std::nullopt;
     }
@@ -380,4 +381,4 @@ std::optional<Fit> fit(const Canvas& canvas, int lines, long bytes, std::string*
     return best;
 }
 
-}  // namespace picgen
+}  // namespace picpack

@@ -1,11 +1,11 @@
-#include "tools/picgen/check.h"
+#include "tools/picpack/check.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "tools/picgen/encoder.h"
+#include "tools/picpack/encoder.h"
 
-namespace picgen {
+namespace picpack {
 namespace {
 
 std::string at(int line, const char* what) {
@@ -110,4 +110,4 @@ std::string check_picture(std::string_view pic, int lines) {
     return {};
 }
 
-}  // namespace picgen
+}  // namespace picpack

@@ -1,6 +1,7 @@
 # Fails when a test's name is an index or a printout of its case: every parameterised suite
 # names its cases, so that a name says what it tests and reads the same in every build.
 #   cmake -DBUILD_DIR=<build tree> -P test_names.cmake
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${CMAKE_CTEST_COMMAND} -N WORKING_DIRECTORY ${BUILD_DIR}
                 OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
 if(failed)

@@ -1,6 +1,17 @@
-"""A text-mode canvas for drawing ANSI art: 80 columns of (character, attribute) cells, a cell
-left as None until something is drawn there, and a half-block pixel layer (two pixels a cell)
-for smooth letters and shapes. Writes CP437 `.ans` with a SAUCE record."""
+"""The art toolkit for the programs' screens: a text-mode canvas of 80 columns of (character,
+attribute) cells, a cell left as None until something is drawn there, and a half-block pixel
+layer (two pixels a cell) for smooth letters and shapes. It writes code page 437 `.ans` in the
+three forms the screens are kept in:
+
+- ans(): every run of drawn cells placed with a cursor move and a SAUCE record after Ctrl-Z,
+  so that cells left alone stay as they were (the reader's screens);
+- ans_rows(): row after row, trailing blanks dropped, a full row wrapping instead of a line
+  break (the application form's screens, which become its file's pages);
+- ans_screen(): every cell of the screen, wrap off for the last row so that it does not scroll
+  (the viewer's background).
+
+The drawing scripts beside it (reader_screens.py, apply_screens.py, viewer_screens.py) write
+the committed `.ans` files; the build compiles those files and needs no Python."""
 
 import struct
 
@@ -45,10 +56,16 @@ def attr(fg, bg=BLACK, blink=False):
     return (fg & 15) | ((bg & 7) << 4) | (0x80 if blink else 0)
 
 
+BLANK = (0x20, 0x07)  # what an untouched cell shows
+
+
 class Canvas:
-    def __init__(self, height=25, width=W):
+    def __init__(self, height=25, width=W, clip=True):
+        """With clip, drawing outside the canvas is dropped (art may overshoot); without it,
+        it is a mistake and stops the script."""
         self.w = width
         self.h = height
+        self.clip = clip
         self.cells = [[None] * width for _ in range(height)]
         self.pixels = [[None] * width for _ in range(height * 2)]
 
@@ -59,9 +76,15 @@ class Canvas:
         assert ch >= 0x20, 'control-range character %#x' % ch
         if 1 <= x <= self.w and 1 <= y <= self.h:
             self.cells[y - 1][x - 1] = (ch, a)
+        else:
+            assert self.clip, 'drawn outside the canvas: %d,%d' % (x, y)
 
     def get(self, x, y):
         return self.cells[y - 1][x - 1]
+
+    def char(self, x, y):
+        """The character a cell shows, a blank where nothing was drawn."""
+        return (self.cells[y - 1][x - 1] or BLANK)[0]
 
     def text(self, x, y, s, a):
         for i, ch in enumerate(s):
@@ -170,6 +193,50 @@ class Canvas:
         out += b'\x1a'
         out += sauce(title, author, group, body_size, self.h)
         return bytes(out)
+
+    def ans_rows(self):
+        """Rows with trailing blanks dropped; a full row relies on the wrap at column 80 rather
+        than a line break, which would leave a blank row."""
+        out = bytearray(b'\x1b[0m\x1b[2J')
+        current = 0x07
+        for y in range(self.h):
+            row = [c or BLANK for c in self.cells[y]]
+            last = self.w
+            while last > 0 and row[last - 1] == BLANK:
+                last -= 1
+            for ch, a in row[:last]:
+                if a != current:
+                    out += sgr(a)
+                    current = a
+                out.append(ch)
+            if last < self.w and y < self.h - 1:
+                if current != 0x07:
+                    out += b'\x1b[0m'
+                    current = 0x07
+                out += b'\r\n'
+        out += b'\x1b[0m'
+        return bytes(out)
+
+    def ans_screen(self):
+        """Every cell, the colours set before the first; wrap off for the last row, whose last
+        cell must not scroll the screen; Ctrl-Z at the end."""
+        out = bytearray(b'\x1b[0m\x1b[2J')
+        current = None
+        for y in range(self.h):
+            if y == self.h - 1:
+                out += b'\x1b[?7l'
+            for ch, a in (c or BLANK for c in self.cells[y]):
+                if a != current:
+                    out += sgr(a)
+                    current = a
+                out.append(ch)
+        out += b'\x1b[?7h\x1b[0m\x1a'
+        return bytes(out)
+
+    def show(self):
+        """The screen as text on the terminal, colours aside."""
+        for row in self.cells:
+            print(bytes((c or BLANK)[0] for c in row).decode('cp437'))
 
     def touched_rows(self):
         return [y for y in range(1, self.h + 1) if any(c is not None for c in self.cells[y - 1])]

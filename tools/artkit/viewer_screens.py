@@ -1,44 +1,21 @@
 #!/usr/bin/env python3
-"""Draws the viewer's background screen MAIN as `.ans` art (code page 437) into main.ans.
-The file is committed; the build only compiles it.
+"""Draws the viewer's background screen MAIN as `.ans` art (code page 437) into
+viewer/screens/main.ans. The file is committed; the build only compiles it.
 
-    python3 viewer/screens/draw_main.py
+    python3 tools/artkit/viewer_screens.py [--out viewer/screens]
 
 The layout is what the viewer's code writes into: the status labels and value fields of row 7,
 the column headings of row 9 over the list rows 11 to 21, the key help of row 24."""
 
+import argparse
 import os
 
+from artkit import Canvas, FULL, UPPER, LOWER
+import fonts
+
 COLS, ROWS = 80, 25
-BLANK = (' ', 0x07)
 
-# Logo glyphs, 7 pixels by 8, drawn two pixel rows to a text row with half blocks.
-GLYPHS = {
-    'V': ["##...##", "##...##", "##...##", "##...##", ".##.##.", ".##.##.", "..###..", "...#..."],
-    'O': [".#####.", "##...##", "##...##", "##...##", "##...##", "##...##", "##...##", ".#####."],
-    'R': ["######.", "##...##", "##...##", "######.", "##.##..", "##..##.", "##...##", "##...##"],
-    'N': ["##...##", "###..##", "####.##", "##.####", "##..###", "##...##", "##...##", "##...##"],
-}
 LOGO_ROWS = [0x0F, 0x0B, 0x03, 0x09]  # white down to light blue, one colour per text row
-
-ANSI_ORDER = [0, 4, 2, 6, 1, 5, 3, 7]  # attribute colour -> SGR colour number
-
-
-class Screen:
-    def __init__(self):
-        self.cells = [[BLANK] * COLS for _ in range(ROWS)]
-
-    def put(self, col, row, ch, attr):
-        self.cells[row - 1][col - 1] = (ch, attr)
-
-    def text(self, col, row, s, attr):
-        for i, ch in enumerate(s):
-            self.put(col + i, row, ch, attr)
-
-    def fill(self, c1, r1, c2, r2, ch, attr):
-        for r in range(r1, r2 + 1):
-            for c in range(c1, c2 + 1):
-                self.put(c, r, ch, attr)
 
 
 def draw_frame(s):
@@ -56,7 +33,7 @@ def draw_frame(s):
 def draw_logo(s, left, first_row):
     col = left
     for letter in "VORN":
-        g = GLYPHS[letter]
+        g = fonts.LIST[letter]
         for trow in range(4):
             upper, lower = g[2 * trow], g[2 * trow + 1]
             for x in range(7):
@@ -68,7 +45,8 @@ def draw_logo(s, left, first_row):
     # Each letter's shadow, one cell right and dark, where the letter leaves the cell empty.
     for row in range(first_row, first_row + 4):
         for c in range(left + 35, left - 1, -1):
-            if s.cells[row - 1][c - 1] == BLANK and s.cells[row - 1][c - 2][0] in '█▀▄':
+            left_of = s.get(c - 1, row)
+            if s.get(c, row) is None and left_of and left_of[0] in (FULL, UPPER, LOWER):
                 s.put(c, row, '░', 0x08)
 
 
@@ -99,38 +77,15 @@ def draw(s):
     s.text(23, 24, "F2 = Change View Mode  F3 = Change Speed", 0x70)
 
 
-def sgr(attr):
-    fg, bg = attr & 7, (attr >> 4) & 7
-    parts = ['0']
-    if attr & 8:
-        parts.append('1')
-    if attr & 0x80:
-        parts.append('5')
-    parts += [str(30 + ANSI_ORDER[fg]), str(40 + ANSI_ORDER[bg])]
-    return '\x1b[' + ';'.join(parts) + 'm'
-
-
-def encode(s):
-    out = ['\x1b[0m\x1b[2J']
-    current = None
-    for r, row in enumerate(s.cells, start=1):
-        if r == ROWS:
-            out.append('\x1b[?7l')  # the last cell must not scroll the screen
-        for ch, attr in row:
-            if attr != current:
-                out.append(sgr(attr))
-                current = attr
-            out.append(ch)
-    out.append('\x1b[?7h\x1b[0m\x1a')
-    return ''.join(out).encode('cp437')
-
-
 def main():
-    s = Screen()
-    draw(s)
     here = os.path.dirname(os.path.abspath(__file__))
-    with open(os.path.join(here, 'main.ans'), 'wb') as f:
-        f.write(encode(s))
+    ap = argparse.ArgumentParser()
+    ap.add_argument('--out', default=os.path.join(here, '..', '..', 'viewer', 'screens'))
+    args = ap.parse_args()
+    s = Canvas(ROWS, COLS, clip=False)
+    draw(s)
+    with open(os.path.join(args.out, 'main.ans'), 'wb') as f:
+        f.write(s.ans_screen())
 
 
 if __name__ == '__main__':

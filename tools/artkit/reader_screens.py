@@ -2,7 +2,7 @@
 """Draws the reader's screens as `.ans` art into reader/screens/ (the files are committed; the
 build only compiles them).
 
-    python3 tools/artgen/reader_screens.py --scrc build-screens/tools/scrc/scrc
+    python3 tools/artkit/reader_screens.py --scrc build-screens/tools/scrc/scrc
 
 With the screen compiler at hand, each screen's scattered detail (stars, streaks, fireflies) is
 grown until the crunched screen nearly fills its byte length."""
@@ -15,7 +15,7 @@ import re
 import subprocess
 import tempfile
 
-from canvas import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY, DGREY,
+from artkit import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY, DGREY,
                     LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE, FULL, UPPER, LOWER, LEFT,
                     RIGHT, LIGHT, MEDIUM, DARK)
 import fonts

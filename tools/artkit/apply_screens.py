@@ -2,7 +2,7 @@
 """Draws the seven screens of apply.exe as `.ans` art into apply/screens/ (the files are
 committed; the build only compiles them).
 
-    python3 tools/applyart/apply_screens.py [--out apply/screens] [--show]
+    python3 tools/artkit/apply_screens.py [--out apply/screens] [--show]
 
 The form screens become the pages of VORN.APP, so their labels, frames and colours sit exactly
 where the forms' fields expect them; every label is checked against its field here."""
@@ -10,125 +10,26 @@ where the forms' fields expect them; every label is checked against its field he
 import argparse
 import os
 
-BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY = range(8)
-DGREY, LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE = range(8, 16)
+from artkit import (Canvas, attr, BLUE, CYAN, GREY, DGREY, LBLUE, LCYAN, WHITE, FULL,
+                    UPPER, LOWER, LIGHT)
+import fonts
 
-# Code page 437 bytes for what the screens draw.
+# Code page 437 bytes for the frames and leaders.
 H, V = 0xC4, 0xB3
 TL, TR, BL, BR = 0xDA, 0xBF, 0xC0, 0xD9
 LT, RT, TT, BT, CROSS = 0xC3, 0xB4, 0xC2, 0xC1, 0xC5
-FULL, UPPER, LOWER = 0xDB, 0xDF, 0xDC
-LIGHT, MEDIUM, DARK = 0xB0, 0xB1, 0xB2
 DOT = 0xFA
 
 
-class Screen:
-    def __init__(self):
-        self.cells = [[(0x20, 0x07) for _ in range(80)] for _ in range(25)]
-
-    def put(self, x, y, ch, fg, bg=BLACK):
-        assert 1 <= x <= 80 and 1 <= y <= 25, (x, y)
-        self.cells[y - 1][x - 1] = (ch if isinstance(ch, int) else ord(ch), bg << 4 | fg)
-
-    def text(self, x, y, s, fg, bg=BLACK):
-        assert x + len(s) - 1 <= 80, (x, y, s)
-        for i, c in enumerate(s):
-            self.put(x + i, y, c, fg, bg)
-
-    def hline(self, x1, x2, y, fg=DGREY):
-        for x in range(x1, x2 + 1):
-            self.put(x, y, H, fg)
-
-    def ch(self, x, y):
-        return self.cells[y - 1][x - 1][0]
-
-    def ansi(self):
-        """Rows with trailing default blanks dropped; a full row relies on the wrap at column
-        80 rather than a line break, which would leave a blank row."""
-        out = bytearray(b'\x1b[0m\x1b[2J')
-        current = 0x07
-        for y in range(25):
-            row = self.cells[y]
-            last = 80
-            while last > 0 and row[last - 1] == (0x20, 0x07):
-                last -= 1
-            for ch, a in row[:last]:
-                if a != current:
-                    out += sgr(a)
-                    current = a
-                out.append(ch)
-            if last < 80 and y < 24:
-                if current != 0x07:
-                    out += b'\x1b[0m'
-                    current = 0x07
-                out += b'\r\n'
-        out += b'\x1b[0m'
-        return bytes(out)
-
-    def show(self):
-        for row in self.cells:
-            print(bytes(c for c, _ in row).decode('cp437'))
+def screen():
+    return Canvas(clip=False)
 
 
-ANSI_ORDER = [0, 4, 2, 6, 1, 5, 3, 7]  # attribute colour -> SGR 30+n / 40+n
-
-
-def sgr(a):
-    parts = ['0']
-    if a & 0x08:
-        parts.append('1')
-    if a & 0x80:
-        parts.append('5')
-    parts.append(str(30 + ANSI_ORDER[a & 7]))
-    parts.append(str(40 + ANSI_ORDER[(a >> 4) & 7]))
-    return ('\x1b[' + ';'.join(parts) + 'm').encode()
+def rule(s, x1, x2, y):
+    s.hline(x1, x2, y, H, attr(DGREY))
 
 
 # --- the logo: block letters drawn at two pixels a cell row, in half blocks ------------------
-
-GLYPHS = {
-    'V': ["##......##",
-          "##......##",
-          "##......##",
-          ".##....##.",
-          ".##....##.",
-          "..##..##..",
-          "..##..##..",
-          "...####...",
-          "...####...",
-          "....##...."],
-    'O': ["..######..",
-          ".########.",
-          "###....###",
-          "##......##",
-          "##......##",
-          "##......##",
-          "##......##",
-          "###....###",
-          ".########.",
-          "..######.."],
-    'R': ["########..",
-          "#########.",
-          "##.....###",
-          "##......##",
-          "##.....###",
-          "#########.",
-          "########..",
-          "##...###..",
-          "##....###.",
-          "##.....###"],
-    'N': ["##......##",
-          "###.....##",
-          "####....##",
-          "##.##...##",
-          "##..##..##",
-          "##...##.##",
-          "##....####",
-          "##.....###",
-          "##......##",
-          "##......##"],
-}
-
 
 def word_bitmap(word, gap, xscale, yscale):
     rows = []
@@ -137,7 +38,7 @@ def word_bitmap(word, gap, xscale, yscale):
         for i, letter in enumerate(word):
             if i:
                 line += '.' * gap
-            for px, c in enumerate(GLYPHS[letter][py]):
+            for px, c in enumerate(fonts.FORM[letter][py]):
                 line += c * xscale[px % len(xscale)]
         rows.extend([line] * yscale)
     return rows
@@ -160,13 +61,13 @@ def draw_logo(s, x0, y0, bitmap, colours):
             low = cx < width and bitmap[2 * cy + 1][cx] == '#'
             x, y = x0 + cx, y0 + cy
             if up and low:
-                s.put(x, y, FULL, colours[cy])
+                s.put(x, y, FULL, attr(colours[cy]))
             elif up:
-                s.put(x, y, UPPER, colours[cy])
+                s.put(x, y, UPPER, attr(colours[cy]))
             elif low:
-                s.put(x, y, LOWER, colours[cy])
+                s.put(x, y, LOWER, attr(colours[cy]))
             elif filled(cx - 1, cy):
-                s.put(x, y, LIGHT, DGREY)
+                s.put(x, y, LIGHT, attr(DGREY))
 
 
 SHADE5 = [WHITE, LCYAN, CYAN, LBLUE, BLUE]
@@ -174,36 +75,36 @@ SHADE5 = [WHITE, LCYAN, CYAN, LBLUE, BLUE]
 
 def small_logo(s):
     draw_logo(s, 3, 1, word_bitmap('VORN', 2, [1], 1), SHADE5)
-    s.text(54, 2, 'The ANSi & VGA Art-Scene', GREY)
-    s.text(54, 3, 'Disk Magazine', GREY)
-    s.text(54, 4, 'Issue Four ', WHITE)
-    s.put(65, 4, DOT, DGREY)
-    s.text(67, 4, 'Winter 1993', WHITE)
+    s.text(54, 2, 'The ANSi & VGA Art-Scene', attr(GREY))
+    s.text(54, 3, 'Disk Magazine', attr(GREY))
+    s.text(54, 4, 'Issue Four ', attr(WHITE))
+    s.put(65, 4, DOT, attr(DGREY))
+    s.text(67, 4, 'Winter 1993', attr(WHITE))
     for x in range(52, 79):
-        s.put(x, 5, DOT if x % 2 == 0 else 0x20, DGREY)
+        s.put(x, 5, DOT if x % 2 == 0 else 0x20, attr(DGREY))
 
 
 # --- frames and labels ------------------------------------------------------------------
 
 def form_box(s, divider_col=None):
-    s.put(1, 7, TL, DGREY)
-    s.hline(2, 79, 7)
-    s.put(80, 7, TR, DGREY)
+    s.put(1, 7, TL, attr(DGREY))
+    rule(s, 2, 79, 7)
+    s.put(80, 7, TR, attr(DGREY))
     for y in list(range(8, 9)) + list(range(10, 21)):
-        s.put(1, y, V, DGREY)
-        s.put(80, y, V, DGREY)
-    s.put(1, 9, LT, DGREY)
-    s.hline(2, 79, 9)
-    s.put(80, 9, RT, DGREY)
-    s.put(1, 21, BL, DGREY)
-    s.hline(2, 79, 21)
-    s.put(80, 21, BR, DGREY)
+        s.put(1, y, V, attr(DGREY))
+        s.put(80, y, V, attr(DGREY))
+    s.put(1, 9, LT, attr(DGREY))
+    rule(s, 2, 79, 9)
+    s.put(80, 9, RT, attr(DGREY))
+    s.put(1, 21, BL, attr(DGREY))
+    rule(s, 2, 79, 21)
+    s.put(80, 21, BR, attr(DGREY))
     if divider_col:
-        s.put(divider_col, 7, TT, DGREY)
-        s.put(divider_col, 9, CROSS, DGREY)
-        s.put(divider_col, 21, BT, DGREY)
+        s.put(divider_col, 7, TT, attr(DGREY))
+        s.put(divider_col, 9, CROSS, attr(DGREY))
+        s.put(divider_col, 21, BT, attr(DGREY))
         for y in list(range(8, 9)) + list(range(10, 21)):
-            s.put(divider_col, y, V, DGREY)
+            s.put(divider_col, y, V, attr(DGREY))
 
 
 def label(s, x, y, text):
@@ -226,8 +127,8 @@ def label(s, x, y, text):
             fg = GREY
         else:
             fg = WHITE
-        s.put(x + i, y, c, fg)
-    s.put(x + len(body), y, ':', DGREY)
+        s.put(x + i, y, c, attr(fg))
+    s.put(x + len(body), y, ':', attr(DGREY))
     return x + len(text) - 1  # the label's last column
 
 
@@ -235,19 +136,19 @@ def form(s, title_parts, questions):
     """questions: (label or None for a dash line, label row, label col, field row, field first
     col, width). Checks that each field sits where its label leaves room for it."""
     for text, col, fg in title_parts:
-        s.text(col, 8, text, fg)
+        s.text(col, 8, text, attr(fg))
     for text, lrow, lcol, frow, first, width in questions:
         if text is None:
-            s.put(lcol, lrow, '-', DGREY)
+            s.put(lcol, lrow, '-', attr(DGREY))
             end = lcol
         else:
             end = label(s, lcol, lrow, text)
         if frow == lrow:
             assert first > end, (text, end, first)
         for x in range(first, first + width):
-            assert s.ch(x, frow) == 0x20, (text, x, frow)
+            assert s.char(x, frow) == 0x20, (text, x, frow)
         # the field's window reaches one column further; it must hold nothing of the art
-        assert s.ch(first + width, frow) == 0x20, (text, first + width, frow)
+        assert s.char(first + width, frow) == 0x20, (text, first + width, frow)
 
 
 def dash(row, col, first, width):
@@ -257,27 +158,27 @@ def dash(row, col, first, width):
 # --- the screens ------------------------------------------------------------------------
 
 def choice():
-    s = Screen()
+    s = screen()
     bitmap = word_bitmap('VORN', 2, [2, 1], 2)
     width = len(bitmap[0])
     colours = [WHITE, WHITE, LCYAN, LCYAN, CYAN, CYAN, LBLUE, LBLUE, BLUE, BLUE]
     draw_logo(s, (80 - width) // 2 + 1, 2, bitmap, colours)
     for y in (12, 14, 20):
-        s.hline(1, 80, y)
+        rule(s, 1, 80, y)
     title = 'The Vorn Application Form'
     assert len(title) == 25
-    s.text(28, 13, title, WHITE)
+    s.text(28, 13, title, attr(WHITE))
     for x in (25, 54):
         for y in (16, 17, 18):
-            s.put(x, y, '[' if x == 25 else ']', DGREY)
+            s.put(x, y, '[' if x == 25 else ']', attr(DGREY))
     return s
 
 
 def info():
-    s = Screen()
+    s = screen()
     heading = 'Important Info, please read!'
-    s.text(25, 1, heading, WHITE)
-    s.text(25, 2, '-' * len(heading), DGREY)
+    s.text(25, 1, heading, attr(WHITE))
+    s.text(25, 2, '-' * len(heading), attr(DGREY))
     lines = [
         '',
         'If you only want to send us a single piece and not become a member, do',
@@ -293,13 +194,13 @@ def info():
     ]
     assert len(lines) == 11
     for i, t in enumerate(lines):
-        s.text(4, 3 + i, t, CYAN)
-    s.text(25, 20, '-= Press Any Key To Continue =-', DGREY)
+        s.text(4, 3 + i, t, attr(CYAN))
+    s.text(25, 20, '-= Press Any Key To Continue =-', attr(DGREY))
     return s
 
 
 def common():
-    s = Screen()
+    s = screen()
     small_logo(s)
     form_box(s, divider_col=31)
     form(s, [('General Information', 3, WHITE), ('Personal Information', 33, WHITE)], [
@@ -330,7 +231,7 @@ def common():
 
 
 def member():
-    s = Screen()
+    s = screen()
     small_logo(s)
     form_box(s)
     form(s, [('Vorn Member Application', 29, WHITE)], [
@@ -341,12 +242,12 @@ def member():
         ('How many pieces of work will you do per month?:', 18, 4, 18, 52, 25),
         ('What software(s) do you use for your work?:', 19, 4, 19, 47, 32),
     ])
-    s.text(4, 12, 'Enter "N/A" if you do not fit in to one of the categories asked below.', CYAN)
+    s.text(4, 12, 'Enter "N/A" if you do not fit in to one of the categories asked below.', attr(CYAN))
     return s
 
 
 def courier():
-    s = Screen()
+    s = screen()
     small_logo(s)
     form_box(s)
     form(s, [('Courier Application', 30, WHITE)], [
@@ -367,7 +268,7 @@ def courier():
 
 
 def dist():
-    s = Screen()
+    s = screen()
     small_logo(s)
     form_box(s)
     form(s, [('Dist. Site Application', 28, WHITE)], [
@@ -387,20 +288,20 @@ def dist():
 
 
 def final():
-    s = Screen()
+    s = screen()
     small_logo(s)
     form_box(s)
     # the form box's title row is a plain row here; the dividing line sits lower
-    s.put(1, 9, V, DGREY)
-    s.put(80, 9, V, DGREY)
+    s.put(1, 9, V, attr(DGREY))
+    s.put(80, 9, V, attr(DGREY))
     for x in range(2, 80):
-        s.put(x, 9, 0x20, GREY)
-    s.put(1, 15, LT, DGREY)
-    s.hline(2, 79, 15)
-    s.put(80, 15, RT, DGREY)
+        s.put(x, 9, 0x20, attr(GREY))
+    s.put(1, 15, LT, attr(DGREY))
+    rule(s, 2, 79, 15)
+    s.put(80, 15, RT, attr(DGREY))
 
     def centre(y, t, fg):
-        s.text(41 - len(t) // 2, y, t, fg)
+        s.text(41 - len(t) // 2, y, t, attr(fg))
 
     centre(9, 'Upload your finished VORN.APP to our WHQ, The Glass Orchard,', GREY)
     centre(10, '+1 (555) 013-4471  -  24 hours, 14.4k  -  guest log-on VORNGUEST / MOTH', CYAN)
@@ -415,10 +316,10 @@ def final():
     ]
     for i, (what, who) in enumerate(credits):
         y = 17 + i
-        s.text(18, y, what, GREY)
+        s.text(18, y, what, attr(GREY))
         for x in range(18 + len(what) + 1, 48):
-            s.put(x, y, DOT, DGREY)
-        s.text(49, y, who, WHITE)
+            s.put(x, y, DOT, attr(DGREY))
+        s.text(49, y, who, attr(WHITE))
     centre(20, 'Vorn  -  Issue Four  -  Winter 1993', DGREY)
     return s
 
@@ -437,7 +338,7 @@ def main():
     for name, make in SCREENS.items():
         s = make()
         with open(os.path.join(args.out, name + '.ans'), 'wb') as f:
-            f.write(s.ansi())
+            f.write(s.ans_rows())
         if args.show:
             print(f'--- {name}')
             s.show()

@@ -13,8 +13,8 @@ function(vorn_add_test name)
   endif()
   include(GoogleTest)
   # Names come from each suite's own name generator; the printout of a case is left out.
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${T_WORKING_DIRECTORY} DISCOVERY_TIMEOUT 60
+                       NO_PRETTY_VALUES PROPERTIES TIMEOUT 300)
 endfunction()
 
 # vorn_add_fuzzer(<name> SOURCES <files...> LIBS <targets...> CORPUS <folder> [DICT <file>])

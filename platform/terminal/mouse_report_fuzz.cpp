@@ -12,9 +12,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
-    // The first byte places the screen in a larger terminal and picks its height.
+    // The first two bytes place the screen in a larger terminal; bit 6 of the first gives it 50
+    // rows.
     const int origin_col = data[0] & 0x3F;
-    const int origin_row = (data[1] & 0x1F);
+    const int origin_row = data[1] & 0x1F;
     static dos::Machine m;
     m.reset();
     if (data[0] & 0x40) m.set_mode(64);

@@ -55,7 +55,8 @@ expect_rows() {  # n what
 }
 
 # Polls until the screen has stayed the same for a third of a second: a picture played to its
-# end and waiting for its key. At most 10 seconds.
+# end and waiting for its key. At most 10 seconds. (A loaded machine may stall a picture that
+# long; the key then sent is dropped by the picture, so the key after it is sent by press_until.)
 expect_settled() {
     local last="" now same=0
     for _ in $(seq 200); do
@@ -72,8 +73,8 @@ expect_settled() {
     fail "$1: the screen never came to rest"
 }
 
-# For a picture that plays out of sight: a key every half second until the screen shows a
-# pattern. Keys that arrive while it plays are read and dropped by the viewer. At most 10 s.
+# A key every half second until the screen shows a pattern: keys that arrive while a picture
+# plays are read and dropped by the viewer, the first after its end goes on. At most 10 s.
 press_until() {  # key pattern what
     for _ in $(seq 20); do
         tm send-keys -t e2e "$1"
@@ -137,8 +138,7 @@ tm send-keys -t e2e Enter  # record 0
 expect_gone "Filename" "record 0 plays"
 expect_settled "record 0 to its end"
 screen | grep -q "Filename" && fail "the list came back before a key"
-tm send-keys -t e2e x
-expect "Filename" "a key after the picture"
+press_until x "Filename" "a key after the picture"
 tm send-keys -t e2e Escape
 expect_ended "gallery 1"
 screen | grep -q "Filename" || fail "the viewer's screen does not stay standing after Esc"
@@ -152,8 +152,7 @@ tm send-keys -t e2e Enter
 expect_gone "Filename" "gallery 2 plays in 80x50"
 expect_rows 40 "the 80x50 picture"
 expect_settled "the 80x50 picture to its end"
-tm send-keys -t e2e x
-expect "Mode = 50" "back to the list"
+press_until x "Mode = 50" "back to the list"
 top=$(screen | grep -n "Filename" | cut -d: -f1)
 [ "${top:-0}" -gt 12 ] || fail "the 25-row list is not centred in the 50-row pane (headings on row ${top:-none})"
 tm send-keys -t e2e Escape

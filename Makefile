@@ -39,7 +39,7 @@ test:
 	$(call run_tests,$(PRESET))
 
 asan:
-	$(MAKE) --no-print-directory test PRESET=asan
+	@$(MAKE) --no-print-directory test PRESET=asan
 
 # Every fuzz target for FUZZ_SECONDS from its seeds (clang with libFuzzer); a crash or a hang fails.
 fuzz:

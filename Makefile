@@ -23,7 +23,7 @@ define run_tests
 	  | { grep -v -E '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$$' || true; }
 endef
 
-.PHONY: all build run test asan fuzz bench clean
+.PHONY: all build run test asan fuzz bench screenshots clean
 
 all: build
 
@@ -52,6 +52,11 @@ bench:
 	@test -x ./build-release/bench/vorn_bench || { echo "No benchmarks in this build: Google Benchmark was not found."; exit 1; }
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
+	./build-release/bench/waiting/vorn_waiting_bench
+
+# The programs' screens as PNGs in docs/screenshots, taken headless from the built magazine.
+screenshots: build
+	cmake --build --preset $(PRESET) --target screenshots
 
 clean:
 	rm -rf build build-release build-asan build-fuzz

@@ -21,8 +21,9 @@
 
 namespace {
 
-// The form writes its application where it runs: each input runs in a folder of its own making,
-// and the fuzzer's own paths, relative to where it was started, keep working between inputs.
+// The form writes its application where it runs: the programs run in a folder the fuzzer makes
+// for them, and between inputs the fuzzer is back where it started, so its own relative paths
+// keep working.
 class Folder {
   public:
     Folder() {

@@ -1,0 +1,286 @@
+#include "web_frontend.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <strings.h>
+
+#include "cp437.h"
+#include "frontend.h"
+#include "input_queue.h"
+#include "machine.h"
+#include "pixel/render.h"
+#include "present/frame.h"
+#include "process.h"
+#include "wake.h"
+
+// The page's side lives in Module.vorn (web/page.js): the canvas, the queue of input events
+// and the promise a waiting program sleeps on.
+EM_JS(void, vorn_paint, (const std::uint8_t* rgba, int width, int height, int rows), {
+    Module.vorn.paint(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height, rows);
+});
+EM_JS(int, vorn_take_event, (int* out), {
+    const e = Module.vorn.events.shift();
+    if (!e) return 0;
+    for (let i = 0; i < 4; ++i) HEAP32[(out >> 2) + i] = e[i];
+    return 1;
+});
+EM_JS(int, vorn_stop_requested, (), { return Module.vorn.stopRequested ? 1 : 0; });
+// Resolves when input arrives, the page wants another program, or after `ms` (never when < 0;
+// at once, after the browser had its turn, when 0).
+EM_ASYNC_JS(void, vorn_wait, (double ms), { await Module.vorn.wait(ms); });
+EM_JS(void, vorn_beep, (), { Module.vorn.beep(); });
+EM_JS(void, vorn_plain_output, (const char* text, int length), {
+    Module.vorn.plainOutput(UTF8ToString(text, length));
+});
+EM_JS(double, vorn_wall_ms, (), { return Date.now(); });
+EM_JS(void, vorn_local_time, (int* out), {
+    const d = new Date();
+    HEAP32[out >> 2] = d.getHours();
+    HEAP32[(out >> 2) + 1] = d.getMinutes();
+    HEAP32[(out >> 2) + 2] = d.getSeconds();
+    HEAP32[(out >> 2) + 3] = Math.floor(d.getMilliseconds() / 10);
+});
+
+namespace dos::web {
+namespace {
+
+constexpr double kFrameIntervalMs = 1000.0 / 60;
+// How long the program may keep the page's thread before the browser gets a turn.
+constexpr double kSliceMs = 16;
+// A period console wrote about 640 lines a second: the picture is seen, not skipped over.
+constexpr std::uint64_t kWritesPerFrame = 11;
+
+struct Stopped {};
+
+// What a person could see of the machine, to tell whether anything changed.
+class Snapshot {
+  public:
+    bool matches(const Machine& m) const {
+        const std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
+        return valid_ && writes_ == m.output_writes && mode_ == m.mode &&
+               cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
+               shape_ == m.cursor_shape && mouse_x_ == m.mouse.x && mouse_y_ == m.mouse.y &&
+               mouse_visible_ == m.mouse.visible() &&
+               std::memcmp(dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
+               video_.size() == bytes && std::memcmp(video_.data(), m.video(), bytes) == 0;
+    }
+    void take(const Machine& m) {
+        valid_ = true;
+        writes_ = m.output_writes;
+        mode_ = m.mode;
+        cursor_x_ = m.cursor_x;
+        cursor_y_ = m.cursor_y;
+        shape_ = m.cursor_shape;
+        mouse_x_ = m.mouse.x;
+        mouse_y_ = m.mouse.y;
+        mouse_visible_ = m.mouse.visible();
+        std::memcpy(dac_.data(), m.dac.data(), sizeof m.dac);
+        video_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
+    }
+    void clear() { valid_ = false; }
+
+  private:
+    bool valid_ = false;
+    std::uint64_t writes_ = 0;
+    int mode_ = 0, cursor_x_ = 0, cursor_y_ = 0, shape_ = 0;
+    int mouse_x_ = 0, mouse_y_ = 0;
+    bool mouse_visible_ = false;
+    std::array<Rgb, 256> dac_{};
+    std::vector<std::uint8_t> video_;
+};
+
+bool has_blinking_cells(const Machine& m) {
+    const std::uint8_t* cells = m.video();
+    const int n = m.cols() * m.rows();
+    for (int i = 0; i < n; ++i)
+        if (cells[2 * i + 1] & 0x80) return true;
+    return false;
+}
+
+bool cursor_on_screen(const Machine& m) {
+    return m.cursor_visible() && m.cursor_x >= 0 && m.cursor_x < m.cols() && m.cursor_y >= 0 &&
+           m.cursor_y < m.rows();
+}
+
+class WebFrontend final : public Frontend {
+  public:
+    explicit WebFrontend(std::span<const LinkedProgram> linked) : linked_(linked) {}
+
+    void take_console(Machine& m) override { paint(m, emscripten_get_now()); }
+
+    void present(Machine& m) override {
+        const double now = emscripten_get_now();
+        if (m.output_writes - frame_writes_ >= kWritesPerFrame) {
+            // Streaming output: the rest of this frame's time passes before it is shown.
+            const double left = last_paint_ms_ + kFrameIntervalMs - now;
+            if (left > 0) wait(left);
+            paint(m, emscripten_get_now());
+        } else if (now - last_paint_ms_ >= kFrameIntervalMs) {
+            paint(m, now);
+        }
+        if (emscripten_get_now() - last_yield_ms_ >= kSliceMs) wait(0);
+    }
+
+    void poll(Machine& m, Poll why) override {
+        take_events(m);
+        if (why == Poll::KeyRead) {
+            while (m.keys.empty()) {
+                paint(m, emscripten_get_now());
+                wait_for_input(m);
+            }
+            return;
+        }
+        if (delivered_) return;
+        if (key_test_.matches(m)) {
+            // The program polls an unchanging screen: it is idle until the page wakes it.
+            paint(m, emscripten_get_now());
+            wait_for_input(m);
+        } else {
+            key_test_.take(m);
+            present(m);
+        }
+    }
+
+    void sleep(Machine& m, unsigned milliseconds) override {
+        const double now = emscripten_get_now();
+        // Timers come late; a delay that began late ends the same time after the last one
+        // should have, so a run of delays keeps its pace on average.
+        delay_end_ms_ = (delay_end_ms_ > now - kFrameIntervalMs ? delay_end_ms_ : now) +
+                        milliseconds;
+        paint(m, now);
+        for (double t = now; t < delay_end_ms_; t = emscripten_get_now()) {
+            wait(delay_end_ms_ - t);
+            take_events(m);
+        }
+        if (emscripten_get_now() - last_yield_ms_ >= kSliceMs) wait(0);
+    }
+
+    TimeOfDay time_of_day() override {
+        clock_read_ = true;
+        int t[4];
+        vorn_local_time(t);
+        return {t[0], t[1], t[2], t[3]};
+    }
+
+    void beep(Machine&) override { vorn_beep(); }
+
+    void plain_output(std::string_view bytes) override {
+        vorn_plain_output(bytes.data(), static_cast<int>(bytes.size()));
+    }
+
+    int run_command(Machine& m, const std::vector<std::string>& argv) override {
+        if (argv.empty()) return -1;
+        for (const LinkedProgram& p : linked_) {
+            if (strcasecmp(argv[0].c_str(), p.file) != 0) continue;
+            // The program's file must be there, as DOS would have loaded it from the folder.
+            if (dos::access(p.file, 0) != 0) return -1;
+            paint(m, emscripten_get_now());
+            std::vector<std::string> words = argv;
+            std::vector<char*> args;
+            for (auto& w : words) args.push_back(w.data());
+            args.push_back(nullptr);
+            const int status = run_with_exit(p.main, static_cast<int>(words.size()), args.data());
+            key_test_.clear();
+            return status;
+        }
+        return -1;
+    }
+
+    void program_ended(Machine& m, int) override { paint(m, emscripten_get_now()); }
+
+  private:
+    // The page's events into the machine; a Break ends the program as Ctrl-Break did.
+    void take_events(Machine& m) {
+        if (vorn_stop_requested()) throw Stopped{};
+        int e[4];
+        while (vorn_take_event(e)) {
+            InputEvent ev{static_cast<InputEvent::Kind>(e[0]), e[1], e[2], e[3]};
+            if (ev.kind == InputEvent::Kind::Key) ev.a = unicode_to_cp437(e[1]);
+            if (ev.kind != InputEvent::Kind::Key || ev.a >= 0) input_.push(ev);
+        }
+        bool broke = false;
+        delivered_ = input_.deliver(m, broke);
+        if (broke) dos::exit(0);
+    }
+
+    void wait_for_input(Machine& m) {
+        const double now = emscripten_get_now();
+        const WakeReasons why{has_blinking_cells(m), cursor_on_screen(m), clock_read_};
+        clock_read_ = false;
+        double ms = next_wake_in(why, now, vorn_wall_ms());
+        if (why.clock && ms >= 0) ms += 2;  // land just past the second, not just before it
+        wait(ms);
+        take_events(m);
+    }
+
+    void wait(double ms) {
+        vorn_wait(ms);
+        last_yield_ms_ = emscripten_get_now();
+        if (vorn_stop_requested()) throw Stopped{};
+    }
+
+    // Draws the machine when it or the card's phase changed since the canvas was last drawn.
+    void paint(Machine& m, double now) {
+        const Phase phase = phase_at(now);
+        const bool blink = has_blinking_cells(m), cursor = cursor_on_screen(m);
+        const bool same_phase = (!blink || phase.blink_on == painted_phase_.blink_on) &&
+                                (!cursor || phase.cursor_on == painted_phase_.cursor_on);
+        last_paint_ms_ = now;
+        frame_writes_ = m.output_writes;
+        if (same_phase && drawn_.matches(m)) return;
+        const present::Frame frame = present::snapshot(m);
+        image_ = pixel::render(frame, pixel::Phase{phase.blink_on, phase.cursor_on});
+        vorn_paint(image_.rgba.data(), image_.width, image_.height, m.rows());
+        drawn_.take(m);
+        painted_phase_ = phase;
+    }
+
+    static int unicode_to_cp437(int code_point) {
+        if (code_point >= 0x20 && code_point < 0x7F) return code_point;
+        if (code_point == 8 || code_point == 9 || code_point == 13 || code_point == 27 ||
+            code_point == 0)
+            return code_point;
+        for (int c = 0x80; c < 0x100; ++c)
+            if (static_cast<int>(cp437_to_unicode(static_cast<std::uint8_t>(c))) == code_point)
+                return c;
+        return -1;
+    }
+
+    std::span<const LinkedProgram> linked_;
+    InputQueue input_;
+    bool delivered_ = false;
+    bool clock_read_ = false;
+    double last_paint_ms_ = -1e9, last_yield_ms_ = 0, delay_end_ms_ = 0;
+    std::uint64_t frame_writes_ = 0;
+    Phase painted_phase_{true, true};
+    Snapshot drawn_, key_test_;
+    pixel::Image image_;
+};
+
+}  // namespace
+
+int run(ProgramMain program, std::vector<std::string> argv, std::span<const LinkedProgram> linked) {
+    auto front = std::make_unique<WebFrontend>(linked);
+    Machine& m = machine();
+    m.reset();
+    m.frontend = front.get();
+    std::vector<char*> args;
+    for (auto& w : argv) args.push_back(w.data());
+    args.push_back(nullptr);
+    const std::size_t mark = exit_handlers_mark();
+    int status;
+    try {
+        status = run_with_exit(program, static_cast<int>(argv.size()), args.data());
+        front->program_ended(m, status);
+    } catch (const Stopped&) {
+        discard_exit_handlers(mark);
+        status = kStopped;
+    }
+    m.frontend = nullptr;
+    return status;
+}
+
+}  // namespace dos::web

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PRESET ?= debug
 
-.PHONY: all build run test asan bench clean
+.PHONY: all build run test asan bench clean web web-setup serve bench-web
 
 all: build
 
@@ -25,5 +25,23 @@ bench:
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
 
+# The magazine as a static web page in build/web, compiled with emscripten in build-web; the
+# art and the blocks come from the native build's tools.
+WEB_PARTS = web;platform;reader;viewer;apply
+web-setup:
+	@tools/web/setup.sh
+
+web: web-setup build
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DVORN_PARTS="$(WEB_PARTS)" -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \
+	  -DVORN_HOST_BUILD=$(CURDIR)/build -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target vorn_web -- --no-print-directory
+
+serve: web
+	node web/serve.js build/web
+
+bench-web: web
+	node bench/web/web_bench.mjs build/web
+
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-release build-asan build-web

@@ -56,8 +56,12 @@ void AnsiDriver::put_char(TextScreen& s, std::uint8_t c) {
             if (s.cursor_x > 0) --s.cursor_x;
             return;
         case 9:
-            do put_char(s, ' ');
-            while (s.cursor_x % 8 != 0);
+            // With wrap off the cursor sticks at the last column, which no tab stop may follow.
+            do {
+                const bool last = s.cursor_x + 1 >= s.cols;
+                put_char(s, ' ');
+                if (last && !wrap_) return;
+            } while (s.cursor_x % 8 != 0);
             return;
         case 10:
             line_feed(s);

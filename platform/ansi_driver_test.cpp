@@ -60,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"save and restore", "\x1b[4;4H\x1b[s\x1b[10;10H\x1b[u", 3, 3},
         CursorCase{"CR", "abc\r", 0, 0}, CursorCase{"LF keeps the column", "abc\n", 3, 1},
         CursorCase{"BS", "abc\b", 2, 0}, CursorCase{"BS at column 1", "\b", 0, 0},
-        CursorCase{"TAB", "ab\t", 8, 0}, CursorCase{"80 characters wrap at once", std::string(80, 'x'), 0, 1},
+        CursorCase{"TAB", "ab\t", 8, 0}, CursorCase{"TAB at column 80 wraps", "\x1b[79C\t", 0, 1},
+        CursorCase{"TAB with wrap off stops at column 80", "\x1b[?7l\x1b[79C\t", 79, 0},
+        CursorCase{"TAB with wrap off from column 75", "\x1b[?7l\x1b[74C\tx", 79, 0},
+        CursorCase{"80 characters wrap at once", std::string(80, 'x'), 0, 1},
         CursorCase{"80 then CR LF leave a blank row", std::string(80, 'x') + "\r\n", 0, 2},
         CursorCase{"wrap off stays on column 80", "\x1b[?7l" + std::string(85, 'x'), 79, 0},
         CursorCase{"clear homes", "\x1b[12;12H\x1b[2J", 0, 0},
@@ -143,6 +146,25 @@ TEST(AnsiDriver, SequenceSplitAcrossWritesAndBell) {
     d.write(sc.s, "0C\a!");
     EXPECT_EQ(sc.ch(10, 0), '!');
     EXPECT_EQ(bells, 1);
+}
+
+TEST(AnsiDriver, EveryControlByteAndFinalByteEndsAtEveryColumnInBothWrapModes) {
+    Screen sc;
+    for (const char* wrap : {"\x1b[?7h", "\x1b[?7l"}) {
+        for (int x = 0; x < 80; ++x) {
+            for (int b = 0; b < 256; ++b) {
+                for (const std::string prefix : {"", "\x1b[", "\x1b[3;"}) {
+                    AnsiDriver d;
+                    d.write(sc.s, wrap);
+                    sc.s.cursor_x = x;
+                    sc.s.cursor_y = 0;
+                    d.write(sc.s, prefix + static_cast<char>(b));
+                    ASSERT_LT(sc.s.cursor_x, 80) << wrap << " column " << x << " byte " << b;
+                    ASSERT_LT(sc.s.cursor_y, 25) << wrap << " column " << x << " byte " << b;
+                }
+            }
+        }
+    }
 }
 
 TEST(AnsiDriver, RandomBytesStayInsideTheScreen) {

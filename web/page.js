@@ -154,7 +154,7 @@
     },
 
     // For the tests and for reading along: the screen as text, a line a row.
-    screenText() { return Module.ccall('vorn_screen_text', 'string', [], []); },
+    screenText() { return Module.UTF8ToString(Module._vorn_screen_text()); },
     timeline,
     get running() { return running; },
   };

@@ -15,6 +15,12 @@ struct Rgb6 {
     std::uint8_t r = 0, g = 0, b = 0;  // 0..63, as in the DAC
 };
 
+// A 6-bit DAC level (0..63) in 8 bits, so that 63 is 255 and the VGA's 42 is 170 (0xAA); only
+// six bits reach the DAC.
+constexpr std::uint8_t dac_to_8bit(std::uint8_t v) {
+    return static_cast<std::uint8_t>(((v & 63) * 255 + 31) / 63);
+}
+
 // The 16 attribute colours as the machine's DAC shows them now.
 std::array<Rgb6, 16> palette_of(const Machine& m);
 

@@ -56,11 +56,6 @@ ColorDepth detect_color_depth(const std::function<const char*(const char*)>& get
     return ColorDepth::Palette256;
 }
 
-std::uint8_t dac_to_8bit(std::uint8_t v) {
-    v &= 63;
-    return static_cast<std::uint8_t>((v * 255 + 31) / 63);
-}
-
 int nearest_xterm256(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     int ri = nearest_cube_step(r), gi = nearest_cube_step(g), bi = nearest_cube_step(b);
     int cube = 16 + 36 * ri + 6 * gi + bi;

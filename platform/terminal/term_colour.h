@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/present/frame.h"
+
 namespace dos::terminal {
 
 enum class ColorDepth { TrueColor, Palette256 };
@@ -13,8 +15,7 @@ enum class ColorDepth { TrueColor, Palette256 };
 // Konsole, kitty, ...); the 256-colour palette otherwise, which every colour terminal of today has.
 ColorDepth detect_color_depth(const std::function<const char*(const char*)>& getenv);
 
-// 6-bit DAC value (0..63) to 8 bits, so that 63 is 255 and the VGA's 42 is 170 (0xAA).
-std::uint8_t dac_to_8bit(std::uint8_t v);
+using present::dac_to_8bit;
 
 // Index 16..255 of the xterm palette nearest to an 8-bit colour. Entries 0..15 are left out:
 // users retheme them, so they are not a known colour.

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "cp437.h"
+#include "dosio.h"
 #include "frontend.h"
 #include "input_queue.h"
 #include "machine.h"
@@ -232,7 +233,7 @@ class WebFrontend final : public Frontend {
         frame_writes_ = m.output_writes;
         if (same_phase && drawn_.matches(m)) return;
         const present::Frame frame = present::snapshot(m);
-        image_ = pixel::render(frame, pixel::Phase{phase.blink_on, phase.cursor_on});
+        pixel::render_into(frame, pixel::Phase{phase.blink_on, phase.cursor_on}, image_);
         vorn_paint(image_.rgba.data(), image_.width, image_.height, m.rows());
         drawn_.take(m);
         painted_phase_ = phase;
@@ -261,6 +262,19 @@ class WebFrontend final : public Frontend {
 };
 
 }  // namespace
+
+// For the page's tests and for reading along: the screen as UTF-8 text, a line a row.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* vorn_screen_text() {
+    static std::string text;
+    const Machine& m = machine();
+    text.clear();
+    for (int row = 0; row < m.rows(); ++row) {
+        for (int col = 0; col < m.cols(); ++col)
+            append_utf8(text, cp437_to_unicode(m.video()[(row * m.cols() + col) * 2]));
+        text += '\n';
+    }
+    return text.c_str();
+}
 
 int run(ProgramMain program, std::vector<std::string> argv, std::span<const LinkedProgram> linked) {
     auto front = std::make_unique<WebFrontend>(linked);

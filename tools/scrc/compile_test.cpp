@@ -47,6 +47,12 @@ TEST(Render, AFullLastRowDoesNotScrollThePictureAway) {
     EXPECT_FALSE(at(cells, 1, 26).touched);
 }
 
+TEST(Render, ATabAtTheRightEdgeWithWrapOffEndsThere) {
+    const auto cells = render_ans("\x1b[?7l\x1b[1;79Hab\tc");
+    EXPECT_EQ(at(cells, 80, 1).ch, 'c');
+    EXPECT_FALSE(at(cells, 1, 2).touched);
+}
+
 TEST(CompileCrunched, PadsWithNewLinesToTheExactLength) {
     const Compiled c = compile_crunched("HI", "hi.ans", "\x1b[1;37;44mHi", 10);
     ASSERT_EQ(c.error, "");

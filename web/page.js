@@ -60,6 +60,7 @@
     clearTimeout(waitTimer);
     const r = waiting;
     waiting = null;
+    vorn.waitingFor = null;
     if (r) r();
   }
 
@@ -73,6 +74,7 @@
   const vorn = {
     events: [],
     stopRequested: false,
+    waitingFor: null,  // the time-out of the program's wait for input (-1: none), or null
 
     wait(ms) {
       if (ms === 0) {
@@ -82,6 +84,7 @@
       if (vorn.events.length || vorn.stopRequested) return Promise.resolve();
       return new Promise((resolve) => {
         waiting = resolve;
+        vorn.waitingFor = ms;
         if (ms > 0) waitTimer = setTimeout(wake, ms);
       });
     },
@@ -154,7 +157,7 @@
     },
 
     // For the tests and for reading along: the screen as text, a line a row.
-    screenText() { return Module.UTF8ToString(Module._vorn_screen_text()); },
+    screenText() { return Module.calledRun ? Module.UTF8ToString(Module._vorn_screen_text()) : ''; },
     timeline,
     get running() { return running; },
   };

@@ -13,7 +13,7 @@ build:
 run: build
 	./build/dist/vorn
 
-test: build
+test: build web
 	ctest --preset $(PRESET) -j $(JOBS)
 
 asan:
@@ -28,20 +28,21 @@ bench:
 # The magazine as a static web page in build/web, compiled with emscripten in build-web; the
 # art and the blocks come from the native build's tools.
 WEB_PARTS = web;platform;reader;viewer;apply
+HOST_DIR = $(if $(filter debug,$(PRESET)),build,build-$(PRESET))
 web-setup:
 	@tools/web/setup.sh
 
 web: web-setup build
 	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
 	  -DVORN_PARTS="$(WEB_PARTS)" -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \
-	  -DVORN_HOST_BUILD=$(CURDIR)/build -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+	  -DVORN_HOST_BUILD=$(CURDIR)/$(HOST_DIR) -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target vorn_web -- --no-print-directory
 
 serve: web
-	node web/serve.js build/web
+	node web/serve.js $(HOST_DIR)/web
 
 bench-web: web
-	node bench/web/web_bench.mjs build/web
+	node bench/web/web_bench.mjs $(HOST_DIR)/web
 
 clean:
 	rm -rf build build-release build-asan build-web

@@ -49,7 +49,8 @@
   let lastCell = null;
   let audio = null;
 
-  const timeline = { start: performance.now(), firstPaint: 0, firstWait: 0 };
+  // For the benchmark: when the first screen stood, and how often a waiting program woke.
+  const timeline = { firstPaint: 0, firstWait: 0, wakes: 0 };
 
   // A yield that lets the browser run at once, without the clamping timers get.
   const channel = new MessageChannel();
@@ -81,6 +82,7 @@
         return new Promise((resolve) => { yields.push(resolve); channel.port2.postMessage(0); });
       }
       if (!timeline.firstWait) timeline.firstWait = performance.now();
+      ++timeline.wakes;
       if (vorn.events.length || vorn.stopRequested) return Promise.resolve();
       return new Promise((resolve) => {
         waiting = resolve;

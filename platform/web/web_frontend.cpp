@@ -212,7 +212,7 @@ class WebFrontend final : public Frontend {
         const WakeReasons why{has_blinking_cells(m), cursor_on_screen(m), clock_read_};
         clock_read_ = false;
         double ms = next_wake_in(why, now, vorn_wall_ms());
-        if (why.clock && ms >= 0) ms += 2;  // land just past the second, not just before it
+        if (ms >= 0) ms += 2;  // timers may come a little early: land just past the flip
         wait(ms);
         take_events(m);
     }

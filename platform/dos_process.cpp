@@ -1,9 +1,12 @@
 // Standard output, the command processor, exit handlers, the clock and file-system services.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dosio.h"
@@ -16,6 +19,25 @@ namespace {
 
 constexpr std::size_t kMaxExitHandlers = 32;
 std::vector<void (*)()> exit_handlers;
+int break_status = 0;
+int programs_running = 0;
+
+// A program's own DOS settings: a child run on the same machine starts from the defaults, and
+// its parent's come back when it ends, however it ends. The folder claimed is let go when the
+// last program ends.
+class ProgramSettings {
+  public:
+    ProgramSettings() : outer_break_(std::exchange(break_status, 0)) { ++programs_running; }
+    ~ProgramSettings() {
+        break_status = outer_break_;
+        if (--programs_running == 0) unlockfolder();
+    }
+    ProgramSettings(const ProgramSettings&) = delete;
+    ProgramSettings& operator=(const ProgramSettings&) = delete;
+
+  private:
+    int outer_break_;
+};
 
 void standard_output(std::string_view bytes) {
     Machine& m = machine();
@@ -99,6 +121,12 @@ int access(const char* name, int mode) {
     return ::access(name, how) == 0 ? 0 : -1;
 }
 
+long filesize(const char* name) {
+    struct stat st{};
+    if (!name || ::lstat(name, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
+}
+
 int unlink(const char* name) { return name && ::unlink(name) == 0 ? 0 : -1; }
 
 int rename(const char* from, const char* to) {
@@ -120,6 +148,10 @@ int system(const char* command) {
 }
 
 void exit(int status) { throw ProgramExit{status}; }
+
+int setbreakstatus(int status) { return std::exchange(break_status, status); }
+
+void ctrlbreak() { exit(break_status); }
 
 int atexit(void (*handler)()) {
     if (!handler || exit_handlers.size() >= kMaxExitHandlers) return -1;
@@ -146,7 +178,9 @@ void discard_exit_handlers(std::size_t mark) {
 }
 
 int run_with_exit(ProgramFn program, int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file-size limit fails, as a full disk does
     const std::size_t mark = exit_handlers_mark();
+    const ProgramSettings settings;
     int status;
     try {
         status = program(argc, argv);

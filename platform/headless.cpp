@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cp437.h"
+#include "dosio.h"
 #include "process.h"
 
 namespace dos::headless {
@@ -97,6 +98,14 @@ Session& Session::buttons(int bits) {
 
 Session& Session::advance(unsigned milliseconds) {
     return add(true, [milliseconds](Session& s) { s.clock_ms_ += milliseconds; });
+}
+
+Session& Session::ctrl_break() {
+    return add(true, [](Session&) { dos::ctrlbreak(); });
+}
+
+Session& Session::end_of_input() {
+    return add(true, [](Session&) { dos::ctrlbreak(); });
 }
 
 Session& Session::then(std::function<void(Session&)> step) { return add(false, std::move(step)); }

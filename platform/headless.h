@@ -39,6 +39,8 @@ public:
     Session& mouse_pixels(int x, int y);
     Session& buttons(int bits);              // bit 0 left, bit 1 right; 0 releases
     Session& advance(unsigned milliseconds); // virtual time passes
+    Session& ctrl_break();                   // Ctrl-C typed: the program ends as on Ctrl-Break
+    Session& end_of_input();                 // the terminal hangs up: ends the same way
     Session& then(std::function<void(Session&)> step);  // runs when the script reaches it
     bool script_empty() const;
 

@@ -15,6 +15,9 @@ std::size_t exit_handlers_mark();
 void run_exit_handlers(std::size_t mark);  // newest first, down to mark; a handler's exit is ignored
 void discard_exit_handlers(std::size_t mark);  // a program stopped from outside runs none
 
+// Lets go of the folder claimed by lockfolder, if any.
+void unlockfolder();
+
 // Runs `program` with exit handlers and the exit status, on whatever front-end is installed.
 using ProgramFn = int (*)(int, char**);
 int run_with_exit(ProgramFn program, int argc, char** argv);

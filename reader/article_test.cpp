@@ -45,7 +45,7 @@ class RemoveFixtures : public ::testing::Environment {
 };
 const auto* const kRemoveFixtures = ::testing::AddGlobalTestEnvironment(new RemoveFixtures);
 
-// An "executable" whose last 225611 bytes are a block of '#' with `text` at `start`.
+// An "executable" whose last kArticleBlockSize bytes are a block of '#' with `text` at `start`.
 void write_block(std::int32_t start, const std::string& text, const char* name = fixture()) {
     std::string block(vorn::kArticleBlockSize, '#');
     block.replace(static_cast<std::size_t>(start), text.size(), text);

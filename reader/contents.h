@@ -1,6 +1,9 @@
-// The issue's table of contents: the seven sections in main-menu order and their entries.
+// The issue's table of contents: the seven sections in main-menu order and their entries,
+// generated at build time from issue/layout.txt and the sections' contents files.
 #pragma once
 #include <cstdint>
+
+#include "reader/contents_layout.h"  // kArticleBlockSize, generated from the issue
 
 namespace vorn {
 
@@ -20,9 +23,6 @@ struct Section {
     const Entry* entries;
     int count;
 };
-
-// The article block: the last bytes of vorn.exe, the texts of this issue.
-inline constexpr std::int32_t kArticleBlockSize = 225611;
 
 inline constexpr int kSectionCount = 7;
 inline constexpr int kLabelWidth = 30;

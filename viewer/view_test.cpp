@@ -144,8 +144,12 @@ void expect_row(Session& s, int row, const vornview::FILES& r, bool lit) {
 TEST(List, TheFirstRowOfGalleryOneCellByCell) {
     Session s;
     start_gallery(s, "1");
-    EXPECT_EQ(s.text(11, 5, kListEnd),
-              " VORNLOGO   Vorn issue four logo   Kestrel             VORN           ");
+    // Each text at its column, blanks everywhere else.
+    std::string want(std::size_t(kListEnd - 5 + 1), ' ');
+    const vornview::FILES& r = vornview::pic[0];
+    for (auto [col, text] : {std::pair{6, r.name}, {17, r.desc}, {40, r.artist}, {60, r.group}})
+        want.replace(std::size_t(col - 5), std::strlen(text), text);
+    EXPECT_EQ(s.text(11, 5, kListEnd), want);
 }
 
 struct ListCase {

@@ -15,10 +15,14 @@ bool is_line_drawing(std::uint8_t ch) { return ch >= 0xC0 && ch <= 0xDF; }
 }  // namespace
 
 void render_into(const present::Frame& frame, Phase phase, Image& out) {
+    render_into(frame, phase, out, cell_height(frame.rows));
+}
+
+void render_into(const present::Frame& frame, Phase phase, Image& out, int cell_h) {
     const int cols = frame.cols > 0 ? frame.cols : 0;
     const int rows = frame.rows > 0 ? frame.rows : 0;
-    const int cell_h = cell_height(rows);
     const Font& font = cell_h == 8 ? font_8x8() : font_8x16();
+    cell_h = font.height;
     out.width = cols * kCellWidth;
     out.height = rows * cell_h;
     out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);  // every pixel is drawn below

@@ -34,5 +34,8 @@ constexpr int cursor_last_line(int cell_h) { return cell_h == 16 ? 14 : 7; }
 
 Image render(const present::Frame& frame, Phase phase = {});
 void render_into(const present::Frame& frame, Phase phase, Image& out);  // reuses out's buffer
+// With the cell height chosen (16 or 8) rather than taken from the row count, for pages of any
+// height in either font.
+void render_into(const present::Frame& frame, Phase phase, Image& out, int cell_h);
 
 }  // namespace dos::pixel

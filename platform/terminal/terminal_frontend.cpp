@@ -447,7 +447,7 @@ class TerminalFrontend final : public Frontend {
             if (n > 0) {
                 decoder_.feed(std::string_view(buf, std::size_t(n)), now_ms(), events_);
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                dos::exit(0);  // the terminal hung up: end as if the window had been closed
+                dos::ctrlbreak();  // the terminal hung up: end as if the window had been closed
             }
         }
         decoder_.expire(now_ms(), events_);
@@ -481,7 +481,7 @@ class TerminalFrontend final : public Frontend {
                 mouse_map_.apply(m, e.mouse, renderer_.origin_col(), renderer_.origin_row());
                 break;
             case InputEvent::Type::Break:
-                dos::exit(0);  // Ctrl-C ends the program as Ctrl-Break did
+                dos::ctrlbreak();  // Ctrl-C ends the program as Ctrl-Break did
         }
     }
 

@@ -8,9 +8,6 @@
 #include <sstream>
 #include <system_error>
 
-#include "reader/contents.h"
-#include "reader/mag.h"  // the block's size
-
 namespace artpack {
 
 namespace fs = std::filesystem;
@@ -39,14 +36,12 @@ bool holds(std::string_view row, std::string_view line) {
 
 }  // namespace
 
-std::vector<Section> issuecontents() {
+std::vector<Section> issuecontents(const manifest::Issue& issue) {
     std::vector<Section> sections;
-    for (const vorn::Section& s : vorn::contents) {
-        Section section{s.dir, s.count, {}};
-        for (int k = 0; k < s.count; ++k) {
-            const vorn::Entry& e = s.entries[k];
-            if (e.gallery == 0) section.articles.push_back({k + 1, e.start, e.end, e.lline});
-        }
+    for (const manifest::Section& s : issue.sections) {
+        Section section{s.dir, int(s.entries.size()), {}};
+        for (const manifest::Entry& e : s.entries)
+            if (e.gallery == 0) section.articles.push_back({e.number, e.start, e.end, e.lline});
         sections.push_back(std::move(section));
     }
     return sections;
@@ -320,12 +315,16 @@ Result pack(const fs::path& root, const std::vector<Section>& sections, std::int
 
 int run(int argc, const char* const* argv, std::ostream& err) {
     if (argc != 3) {
-        err << "usage: artpack <articles folder> <block file>\n";
+        err << "usage: artpack <issue folder> <block file>\n";
         return 2;
     }
-    const fs::path out = argv[2];
+    const fs::path root = argv[1], out = argv[2];
     std::error_code ec;
-    Result result = pack(argv[1], issuecontents(), vorn::kArticleBlockSize);
+    Result result;
+    const manifest::Issue issue = manifest::load(root, result.errors);
+    for (std::string& e : result.errors) e = (root / e).string();
+    if (result.errors.empty())
+        result = pack(root / "articles", issuecontents(issue), issue.article_block);
     if (!result.errors.empty()) {
         for (const std::string& e : result.errors) err << "artpack: " << e << "\n";
         err << "artpack: " << result.errors.size() << " broken rule"

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/manifest/manifest.h"
+
 namespace artpack {
 
 inline constexpr int kMaxLine = 78;      // characters a text line may have
@@ -37,8 +39,8 @@ struct Section {
     std::vector<Entry> articles;
 };
 
-// The reader's table of contents in the packer's terms.
-std::vector<Section> issuecontents();
+// The issue's table of contents in the packer's terms.
+std::vector<Section> issuecontents(const manifest::Issue& issue);
 
 // The lines of an article file. False, with a message per broken rule added to `errors`,
 // when a byte is not printable ASCII or a line end.
@@ -75,7 +77,7 @@ struct Result {
 Result pack(const std::filesystem::path& root, const std::vector<Section>& sections,
             std::int32_t blocksize);
 
-// The command line: artpack <articles folder> <block file>. 0 when the block is written.
+// The command line: artpack <issue folder> <block file>. 0 when the block is written.
 int run(int argc, const char* const* argv, std::ostream& err);
 
 }  // namespace artpack

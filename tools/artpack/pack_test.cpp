@@ -397,8 +397,7 @@ TEST_F(PackIssue, TheToolFailsWithoutLeavingAStaleBlock) {
     const std::string folder = (root_ / "nowhere").string(), file = out.string();
     const char* argv[] = {"artpack", folder.c_str(), file.c_str()};
     EXPECT_EQ(artpack::run(3, argv, err), 1);
-    EXPECT_NE(err.str().find("nowhere/1-vorn-stuff: missing section folder"), std::string::npos)
-        << err.str();
+    EXPECT_NE(err.str().find("nowhere/layout.txt: cannot be read"), std::string::npos) << err.str();
     EXPECT_NE(err.str().find("no article block written"), std::string::npos) << err.str();
     EXPECT_FALSE(fs::exists(out));
 
@@ -412,9 +411,11 @@ TEST(PackTool, WritesTheIssuesBlock) {
         fs::temp_directory_path() / ("artpack-run-" + std::to_string(::getpid())) / "articles.blk";
     std::ostringstream err;
     const std::string file = out.string();
-    const char* argv[] = {"artpack", ARTPACK_ARTICLES, file.c_str()};
+    const char* argv[] = {"artpack", ARTPACK_ISSUE, file.c_str()};
     ASSERT_EQ(artpack::run(3, argv, err), 0) << err.str();
-    EXPECT_EQ(fs::file_size(out), 225611u);
+    std::vector<std::string> errors;
+    EXPECT_EQ(fs::file_size(out),
+              std::uintmax_t(manifest::load(ARTPACK_ISSUE, errors).article_block));
     EXPECT_FALSE(fs::exists(file + ".part"));
     fs::remove_all(out.parent_path());
 }

@@ -27,7 +27,7 @@ const vorn::Entry* opened = nullptr;
 int open_article(int, char**) {
     vorn::mouseavail = 0;
     vorn::interface = 1;
-    // The block file is its own last 225611 bytes, as vorn.exe's tail is.
+    // The block file is its own last kArticleBlockSize bytes, as vorn.exe's tail is.
     vorn::ReadArticle(opened->start, opened->end, opened->lline, opened->title, opened->author,
                       ARTPACK_BLOCK);
     return 0;

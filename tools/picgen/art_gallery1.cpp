@@ -122,8 +122,13 @@ void draw_opensea(Canvas& c, Rng& rng) {
     sky(c, 0, horizon - 1, {kBlue, kLightBlue, kLightCyan, kWhite}, 0.0, 0.8, 41, 0.4);
     for (int k = 0; k < 3; ++k) {  // clouds
         double cx = rng.range(5, 75), cy = rng.range(3, horizon - 2) * 2.0;
-        for (int i = 0; i < 6; ++i)
-            c.disc(cx + rng.range(-6, 6), cy + rng.range(-1, 1), rng.range(2, 4), kWhite);
+        for (int i = 0; i < 6; ++i) {
+            // One draw a statement, so that every compiler draws in this order.
+            int r = rng.range(2, 4);
+            int dy = rng.range(-1, 1);
+            int dx = rng.range(-6, 6);
+            c.disc(cx + dx, cy + dy, r, kWhite);
+        }
     }
     c.disc(16, 6, 4, kYellow);
     for (int py = horizon * 2; py < ph; ++py) {
@@ -137,8 +142,10 @@ void draw_opensea(Canvas& c, Rng& rng) {
         }
     }
     // Sun glitter under the sun, then the boat.
-    for (int i = 0; i < 30; ++i)
-        c.pset(16 + rng.range(-3, 3), rng.range(horizon * 2, ph - 1), kYellow);
+    for (int i = 0; i < 30; ++i) {
+        int py = rng.range(horizon * 2, ph - 1);
+        c.pset(16 + rng.range(-3, 3), py, kYellow);
+    }
     int bx = 50, by = horizon * 2 + 10;
     for (int i = 0; i < 12; ++i) c.hline(bx, bx + i * 2 / 3, by - 12 + i, kWhite);
     c.vline(bx - 1, by - 13, by, kBrown);
@@ -344,7 +351,10 @@ void draw_cinder(Canvas& c, Rng& rng) {
     draw_text_shadow(
         c, (80 - w2) / 2, 22, "GUILD", 2, [&](int x, int py) { return ember(x, py - 22); },
         kDarkGrey);
-    for (int i = 0; i < 12; ++i) c.pset(rng.range(0, 79), rng.range(0, ph / 2), kYellow);
+    for (int i = 0; i < 12; ++i) {
+        int py = rng.range(0, ph / 2);
+        c.pset(rng.range(0, 79), py, kYellow);
+    }
 }
 
 void draw_pinemist(Canvas& c, Rng& rng) {

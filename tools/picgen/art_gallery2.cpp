@@ -76,7 +76,11 @@ void draw_descent(Canvas& c, Rng& rng) {
         c.pset(left ? fx - 1 : fx + 6, fy, col), c.pset(left ? fx - 1 : fx + 6, fy + 2, col);
         c.pset(left ? fx + 4 : fx + 1, fy, kBlack);
     }
-    for (int i = 0; i < 60; ++i) c.pset(rng.range(0, 79), rng.range(surface, ph - 30), kLightCyan);
+    for (int i = 0; i < 60; ++i) {
+        // One draw a statement, so that every compiler draws in this order.
+        int py = rng.range(surface, ph - 30);
+        c.pset(rng.range(0, 79), py, kLightCyan);
+    }
     for (int j = 0; j < 4; ++j) {  // jellyfish in the dark
         int jx = rng.range(8, 70), jy = ph * 6 / 10 + rng.range(0, ph / 5);
         c.disc(jx, jy, 4, kLightMagenta);
@@ -177,7 +181,8 @@ void draw_deepspace(Canvas& c, Rng& rng) {
     for (int i = 0; i < 90; ++i) {  // the belt
         double t = rng.uniform();
         double bx = t * 80, by = ph * 0.65 + 10 * std::sin(t * 3) + rng.range(-4, 4);
-        c.disc(bx, by, rng.range(1, 2), rng.chance(0.5) ? kBrown : kDarkGrey);
+        int col = rng.chance(0.5) ? kBrown : kDarkGrey;
+        c.disc(bx, by, rng.range(1, 2), col);
     }
     double cx = 70, cy = ph * 0.4;
     for (int i = 0; i < 40; ++i)
@@ -216,8 +221,10 @@ void draw_falls(Canvas& c, Rng& rng) {
     for (int x = 0; x < 80; ++x)
         for (int py = ph - 18; py < ph; ++py)
             c.pset(x, py, noise2(246, x * 0.3, py) > 0.6 ? kLightBlue : kBlue);
-    for (int i = 0; i < 120; ++i)
-        c.pset(rng.range(20, 60), rng.range(ph - 24, ph - 16), kWhite);  // spray
+    for (int i = 0; i < 120; ++i) {  // spray
+        int py = rng.range(ph - 24, ph - 16);
+        c.pset(rng.range(20, 60), py, kWhite);
+    }
     for (int t = 0; t < 6; ++t) pine(c, rng.range(0, 18), cliff - 12, 12, kGreen);
     for (int t = 0; t < 6; ++t) pine(c, rng.range(62, 79), cliff - 12, 12, kGreen);
 }
@@ -232,7 +239,10 @@ void draw_oldoak(Canvas& c, Rng& rng) {
         double x = 40 + std::cos(a) * rr * 36, y = ground * 0.35 - std::sin(a) * rr * ground * 0.3;
         c.disc(x, y, rng.range(4, 8), i % 3 == 0 ? kGreen : kLightGreen);
     }
-    for (int i = 0; i < 150; ++i) c.pset(rng.range(4, 76), rng.range(4, int(ground * 0.6)), kGreen);
+    for (int i = 0; i < 150; ++i) {
+        int py = rng.range(4, int(ground * 0.6));
+        c.pset(rng.range(4, 76), py, kGreen);
+    }
     for (int py = int(ground * 0.4); py < ground; ++py) {
         int half = 3 + (py - int(ground * 0.4)) / 8;
         c.hline(40 - half, 40 + half, py, kBrown);
@@ -258,8 +268,11 @@ void draw_oldoak(Canvas& c, Rng& rng) {
             y += 1;
         }
     }
-    for (int i = 0; i < 25; ++i)
-        c.disc(rng.range(0, 79), rng.range(ground + 10, ph - 4), rng.range(1, 3), kGrey);
+    for (int i = 0; i < 25; ++i) {
+        int r = rng.range(1, 3);
+        int y = rng.range(ground + 10, ph - 4);
+        c.disc(rng.range(0, 79), y, r, kGrey);
+    }
     (void)h;
 }
 
@@ -494,8 +507,11 @@ void draw_launch(Canvas& c, Rng& rng) {
     }
     for (int k = 0; k < 6; ++k) {  // cloud layers it has passed
         double cy = ph * (0.3 + 0.1 * k);
-        for (int i = 0; i < 10; ++i)
-            c.disc(rng.range(0, 79), cy + rng.range(-2, 2), rng.range(2, 5), kWhite);
+        for (int i = 0; i < 10; ++i) {
+            int r = rng.range(2, 5);
+            int dy = rng.range(-2, 2);
+            c.disc(rng.range(0, 79), cy + dy, r, kWhite);
+        }
     }
     // The pad: tower, gantry and the ground.
     c.fill_rect(0, ph - 10, 79, ph - 1, kDarkGrey);

@@ -89,6 +89,13 @@ Cell Canvas::cell(int x, int y) const {
     return Cell{kUpperHalf, s.top, std::uint8_t(s.bottom & 7)};
 }
 
+picpack::Cells Canvas::cells() const {
+    picpack::Cells out(rows_);
+    for (int y = 0; y < rows_; ++y)
+        for (int x = 0; x < kCols; ++x) out.cell(x, y) = cell(x, y);
+    return out;
+}
+
 int dominant_color(const Cell& c) {
     switch (c.ch) {
         case ' ':

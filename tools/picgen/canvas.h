@@ -1,4 +1,4 @@
-// A picture as the generator paints it: 80 columns of text cells, each either a fixed glyph
+// A picture as the drafting tool paints it: 80 columns of text cells, each either a fixed glyph
 // (character, colour, background) or two square pixels stacked in one cell, which become half
 // blocks. Colours are the 16 of the text attribute, in its order (1 blue, 4 red, 14 yellow).
 #pragma once
@@ -6,37 +6,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/picpack/cells.h"
+
 namespace picgen {
 
-enum Color : std::uint8_t {
-    kBlack,
-    kBlue,
-    kGreen,
-    kCyan,
-    kRed,
-    kMagenta,
-    kBrown,
-    kGrey,
-    kDarkGrey,
-    kLightBlue,
-    kLightGreen,
-    kLightCyan,
-    kLightRed,
-    kLightMagenta,
-    kYellow,
-    kWhite
-};
-
-inline constexpr std::uint8_t kShadeLight = 0xB0, kShadeMedium = 0xB1, kShadeDark = 0xB2;
-inline constexpr std::uint8_t kFullBlock = 0xDB, kLowerHalf = 0xDC, kUpperHalf = 0xDF;
-inline constexpr std::uint8_t kLeftHalf = 0xDD, kRightHalf = 0xDE;
-
-struct Cell {
-    std::uint8_t ch = ' ';
-    std::uint8_t fg = kGrey;
-    std::uint8_t bg = kBlack;
-    bool operator==(const Cell&) const = default;
-};
+using picpack::Cell;
+using picpack::Color;
+using enum picpack::Color;
+using picpack::kFullBlock, picpack::kLowerHalf, picpack::kUpperHalf;
+using picpack::kLeftHalf, picpack::kRightHalf;
+using picpack::kShadeLight, picpack::kShadeMedium, picpack::kShadeDark;
 
 class Canvas {
   public:
@@ -65,6 +44,7 @@ class Canvas {
     // The cells as they are to be written; pixel pairs become half blocks. A pair of two bright
     // colours cannot be shown (the background has 8 colours), so the lower pixel is dimmed.
     Cell cell(int x, int y) const;
+    picpack::Cells cells() const;
 
   private:
     struct Slot {

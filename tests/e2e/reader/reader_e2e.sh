@@ -7,7 +7,8 @@ dist=$1
 command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
 [ -x "$dist/vorn" ] && [ -f "$dist/vorn.exe" ] || { echo "FAIL: $dist/vorn or vorn.exe missing"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
-texts=$here/../../../issue/articles
+issue=$here/../../../issue
+texts=$issue/articles
 
 work=$(mktemp -d)
 sock=vorn_reader_e2e_$$
@@ -187,6 +188,19 @@ motion() {
 # The screen no longer shows a text.
 gone() { ! screen | grep -qF -- "$1"; }
 
+# Entry nn of a section folder as the issue gives it: e_label (its menu name), e_file (its text
+# under issue/articles), e_title, e_author and e_lline, from its contents file and the layout.
+entry_of() {
+    local line
+    line=$(grep "^$2|" "$texts/$1/contents.txt" | tr -d '\r')
+    IFS='|' read -r _ e_label e_title e_author <<<"$line"
+    e_file=$(cd "$texts" && echo "$1/$2"-*.txt)
+    e_lline=$(awk -v dir="$1" -v n="$2" '$1 == "section" { s = $2 } s == dir && $1 == n { print $4 }' \
+        "$issue/layout.txt")
+    [ -n "$e_label" ] && [ -f "$texts/$e_file" ] && [ -n "$e_lline" ] ||
+        fail "no entry $2 of $1 in the issue"
+}
+
 # Opens main-menu item n (the highlight on item 1) and waits for one of its entries.
 open_section() {
     local n
@@ -280,11 +294,11 @@ wait_for "Vorn Stuff"
 
 # An article in each interface, each from a different section entry: interface 1 here,
 # 2 and 3 through the chooser, 4 after its own checks below.
-open_section 2 "Notes From Node One"
-read_article 1 9 "Notes From Node One" 2-articles/09-notes-from-node-one.txt \
-    "Notes From Node One" Brine 101
+entry_of 2-articles 09
+open_section 2 "$e_label"
+read_article 1 9 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline"
 tmuxc send-keys -t e2e Escape
-wait_until "interface 1: the section does not close" gone "Notes From Node One"
+wait_until "interface 1: the section does not close" gone "$e_label"
 for iface in 2 3; do
     tmuxc send-keys -t e2e F2
     wait_for "Kestrel"
@@ -293,18 +307,16 @@ for iface in 2 3; do
     quitrow=$([ $iface = 2 ] && echo 1 || echo 24)
     wait_until "interface $iface: Quit not at column 74 of row $quitrow" at_col "$quitrow" Quit 74
     if [ $iface = 2 ]; then
-        open_section 3 "Art Packs: November"
-        read_article 2 2 "Art Packs: November" 3-reviews/02-pack-attack.txt "Pack Attack" Kestrel 105 \
-            click
-        label="Art Packs: November"
+        entry_of 3-reviews 02
+        open_section 3 "$e_label"
+        read_article 2 2 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline" click
     else
-        open_section 2 "The Year in Cells"
-        read_article 3 13 "The Year in Cells" 2-articles/13-the-year-in-cells.txt \
-            "The Year in Cells" Marrow 134 right
-        label="The Year in Cells"
+        entry_of 2-articles 13
+        open_section 2 "$e_label"
+        read_article 3 13 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline" right
     fi
     tmuxc send-keys -t e2e Escape
-    wait_until "interface $iface: the section does not close" gone "$label"
+    wait_until "interface $iface: the section does not close" gone "$e_label"
 done
 
 keys F2
@@ -323,20 +335,23 @@ line=$(colours_of_row 24)
 echo "$line" | grep -q '38;2;255;255;255m *Vorn Stuff' || fail "interface 4: item 1 not highlighted"
 echo "$line" | grep -q '38;2;85;85;85m *Articles' || fail "interface 4: item 2 highlighted"
 
-# Vorn Stuff, its first entry: the welcome article, then a page down to its last top line.
+# Vorn Stuff, its first entry, then a page down: 13 lines on, or to its last top line.
+entry_of 1-vorn-stuff 01
+welcome=$e_label
 keys Enter
-wait_for "Welcome to Vorn #4"
+wait_for "$welcome"
 keys Enter
-first=$(sed -n 1p "$texts/1-vorn-stuff/01-welcome.txt" | tr -d '\r' | sed 's/ *$//')
+first=$(sed -n 1p "$texts/$e_file" | tr -d '\r' | sed 's/ *$//')
 wait_row 10 "$first" "article: row 10 is not its first line"
 keys PgDn
-last_top=$(sed -n 14p "$texts/1-vorn-stuff/01-welcome.txt" | tr -d '\r' | sed 's/ *$//')
-wait_row 10 "$last_top" "article: PgDn did not reach line 13"
+down=$((e_lline < 13 ? e_lline : 13))
+last_top=$(sed -n "$((down + 1))p" "$texts/$e_file" | tr -d '\r' | sed 's/ *$//')
+wait_row 10 "$last_top" "article: PgDn did not reach line $down"
 
 keys Escape
-wait_for "Welcome to Vorn #4"
-read_article 4 4 "Staff and How to Join" 1-vorn-stuff/04-staff-and-join.txt \
-    "Staff & How to Join" "Sable Lux" 98
+wait_for "$welcome"
+entry_of 1-vorn-stuff 04
+read_article 4 4 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline"
 keys Escape
 sleep 0.3
 keys Right Right Right Right Right Right Right Enter

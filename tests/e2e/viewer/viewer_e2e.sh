@@ -10,6 +10,11 @@ command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit
 dist=$(realpath "$1")
 token=$2
 [ -x "$dist/vornview.exe" ] || { echo "FAIL: no $dist/vornview.exe"; exit 1; }
+# The first picture of each gallery, by its name in the issue's gallery records.
+gallery=$(dirname "$0")/../../../issue/pictures/gallery.txt
+first1=$(awk -F'|' '$1 == 1 && $2 + 0 == 1 { print $3 }' "$gallery")
+first2=$(awk -F'|' '$1 == 2 && $2 + 0 == 1 { print $3 }' "$gallery")
+[ -n "$first1" ] && [ -n "$first2" ] || { echo "FAIL: no first pictures in $gallery"; exit 1; }
 
 work=$(mktemp -d)
 runs=0
@@ -71,7 +76,7 @@ expect_ended "wrong token"
 # --- gallery 1 in 80x25: a picture aborted, one played to its end, Esc leaves ------------------
 start 80 25 ./vornview.exe "$token" 1
 expect "Filename +Description +Artist +Group" "list"
-expect "VORNLOGO" "first record"
+expect "$first1" "first record"
 expect "Current Time = [0-9]{2}:[0-9]{2}:[0-9]{2}" "clock"
 tm send-keys -t e2e F3  # speed 0: 100 ms a line, slow enough to abort
 expect "Speed = 0 " "speed"
@@ -94,7 +99,7 @@ screen | grep -q "Filename" || fail "the viewer's screen does not stay standing 
 
 # --- mode 1 in a 50-row pane: the picture fills 50 rows, the list comes back in 25 ------------
 start 80 50 ./vornview.exe "$token" 2
-expect "SKYLINE" "gallery 2"
+expect "$first2" "gallery 2"
 tm send-keys -t e2e F2
 expect "Mode = 50" "mode 50"
 tm send-keys -t e2e Enter
@@ -111,7 +116,7 @@ expect_ended "gallery 2 in 80x50"
 
 # --- mode 1 in an 80x25 pane: a notice, nothing garbled, then the list again -----------------
 start 80 25 ./vornview.exe "$token" 2
-expect "SKYLINE" "gallery 2 small pane"
+expect "$first2" "gallery 2 small pane"
 tm send-keys -t e2e F2 Enter
 expect "Please enlarge the terminal to 80x50" "notice in a small pane"
 sleep 2

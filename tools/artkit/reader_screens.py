@@ -1,0 +1,801 @@
+#!/usr/bin/env python3
+"""Draws the reader's screens as `.ans` art into reader/screens/ (the files are committed; the
+build only compiles them).
+
+    python3 tools/artkit/reader_screens.py --scrc build-screens/tools/scrc/scrc
+
+With the screen compiler at hand, each screen's scattered detail (stars, streaks, fireflies) is
+grown until the crunched screen nearly fills its byte length."""
+
+import argparse
+import math
+import os
+import random
+import re
+import subprocess
+import tempfile
+
+from artkit import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY, DGREY,
+                    LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE, FULL, UPPER, LOWER, LEFT,
+                    RIGHT, LIGHT, MEDIUM, DARK)
+import fonts
+
+ITEMS = ['Vorn Stuff', 'Articles', 'Reviews', 'Interviews', 'Captures', 'Lit.', 'Stories', 'Quit ']
+COLS_A = [3, 15, 26, 35, 48, 58, 64, 74]   # interface 1
+COLS_B = [4, 16, 26, 35, 48, 58, 64, 74]   # interfaces 2 and 3
+COLS_C = [4, 16, 26, 35, 46, 56, 61, 70]   # interface 4
+
+# Dark to light; each step a (character, attribute).
+RAMP_GREY = [(' ', 0x00), ('░', 0x08), ('▒', 0x08), ('▓', 0x08), ('░', 0x07), ('▒', 0x07),
+             ('▓', 0x07), ('█', 0x07), ('▒', 0x7F), ('▓', 0x7F), ('█', 0x0F)]
+RAMP_SUNSET = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
+               ('▒', 0x4C), ('▓', 0x4C), ('▒', 0x4E), ('▓', 0x4E), ('█', 0x0E)]
+RAMP_PURPLE = [(' ', 0x00), ('░', 0x01), ('▒', 0x01), ('▓', 0x01), ('░', 0x15), ('▒', 0x15),
+               ('▓', 0x15), ('░', 0x5D), ('▒', 0x5D), ('▓', 0x5D), ('█', 0x0D), ('▓', 0x5F)]
+RAMP_GREEN = [(' ', 0x00), ('░', 0x02), ('▒', 0x02), ('▓', 0x02), ('░', 0x2A), ('▒', 0x2A),
+              ('▓', 0x2A), ('█', 0x0A)]
+
+
+def ramp_cell(c, x, y, t, ramp, rng=None, jitter=0.0):
+    if rng is not None:
+        t += rng.uniform(-jitter, jitter)
+    i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
+    ch, a = ramp[i]
+    c.put(x, y, ch, a)
+
+
+def menu_row(c, y, cols, item_attr, sep=None, sep_attr=0x08, last_col=80, gap_attr=0x00):
+    """The eight main-menu texts at their columns; blanks and a separator mark between them."""
+    c.fill(1, y, last_col, y, ' ', gap_attr)
+    ends = []
+    for x, t in zip(cols, ITEMS):
+        c.text(x, y, t, item_attr)
+        ends.append(x + len(t))
+    if sep:
+        for i in range(len(cols) - 1):
+            mid = (ends[i] + cols[i + 1] - 1) // 2
+            if ends[i] <= mid < cols[i + 1]:
+                c.put(mid, y, sep, sep_attr)
+
+
+def logo(c, x, py, font, colours, shadow_colour=None, gap=2):
+    rows = fonts.word(font, 'VORN', gap)
+    if shadow_colour is not None:
+        c.bitmap(x, py, fonts.shadow(rows), lambda i: shadow_colour)
+    c.bitmap(x, py, rows, lambda i: colours[min(i, len(colours) - 1)])
+    return len(rows[0])
+
+
+def blacken(c, y1, y2):
+    """Rows y1 to y2 drawn in full: what is still free there becomes black."""
+    for y in range(y1, y2 + 1):
+        for x in range(1, c.w + 1):
+            if free(c, x, y):
+                c.put(x, y, ' ', 0x00)
+
+
+def free(c, x, y):
+    return c.get(x, y) is None
+
+
+def scatter(c, n, seed, spots, draw):
+    """n details at places drawn from `spots` (a list of (x, y)), each drawn by draw(c, x, y, rng)."""
+    rng = random.Random(seed)
+    spots = list(spots)
+    rng.shuffle(spots)
+    for x, y in spots[:n]:
+        draw(c, x, y, rng)
+
+
+def star(c, x, y, rng, colours=(WHITE, GREY, DGREY, DGREY), chars='.·∙*+·'):
+    c.put(x, y, rng.choice(chars), attr(rng.choice(colours)))
+
+
+# --------------------------------------------------------------------------------------------
+# Interface 1: the classic, white and greys on black (INT3, HDR1).
+
+def int3(n):
+    c = Canvas()
+    rng = random.Random(8)
+    for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
+        ramp_cell(c, x, 1, max(0.0, 1 - x / 22), RAMP_GREY)
+    c.hline(23, 79, 1, '─', 0x08)
+    c.text(50, 1, ' issue four ', 0x07)
+    c.text(62, 1, '■', 0x0F)
+    c.text(63, 1, ' winter 1993 ', 0x07)
+
+    w = logo(c, 4, 3, fonts.BIG, [WHITE, WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY,
+                                  DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    c.flatten()
+    x0 = 4 + w + 4
+    c.text(x0, 2, 'the ansi & vga', 0x07)
+    c.text(x0, 3, 'art scene magazine', 0x07)
+    c.hline(x0, 79, 4, '─', 0x08)
+    c.text(x0, 5, 'edited by ', 0x08)
+    c.text(x0 + 10, 5, 'Marrow', 0x0F)
+    c.text(x0, 6, 'art by ', 0x08)
+    c.text(x0 + 7, 6, 'Kestrel', 0x0F)
+    c.text(x0, 7, 'code ', 0x08)
+    c.text(x0 + 5, 7, 'Bytewright', 0x0F)
+
+    # Night: the moon over two ranges of hills and a lake.
+    sphere(c, 69, 20, 4.6, [DGREY, GREY, WHITE, WHITE])
+    far = [27 + 3 * math.sin(x / 6.5) + 1.5 * math.sin(x / 2.7 + 1) + 2 * math.sin(x / 17 + 3)
+           for x in range(81)]
+    near = [35 + 2.5 * math.sin(x / 9.0 + 2) + 1.2 * math.sin(x / 3.3) for x in range(81)]
+    for x in range(1, 80):
+        for py in range(int(far[x]), 44):
+            c.pix(x, py, GREY)
+        for py in range(int(near[x]), 44):
+            c.pix(x, py, DGREY)
+    c.flatten()
+    for y in range(9, 22):  # mist in the far hills, rock in the near ones
+        for x in range(1, 80):
+            cell = c.get(x, y)
+            if cell == (FULL, 0x07):
+                depth = y - (int(far[x]) + 1) // 2 + rng.choice([0, 0, 0, 1, -1])
+                c.put(x, y, [DARK, DARK, MEDIUM, MEDIUM, LIGHT][max(0, min(4, depth))], 0x07)
+            elif cell == (FULL, 0x08):
+                depth = y - (int(near[x]) + 1) // 2 + rng.choice([0, 0, 0, 1])
+                c.put(x, y, DARK if depth < 2 else FULL, 0x08)
+    for x in range(1, 80):  # the lake, the moon's path on it
+        c.put(x, 22, LIGHT if rng.random() < 0.2 else UPPER, 0x08)
+    for x in range(64, 75):
+        c.put(x, 22, rng.choice(['▀', '─', '▄']), rng.choice([0x0F, 0x07, 0x07, 0x08]))
+    c.fill(1, 23, 79, 23, ' ', 0x00)
+    x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
+    x = c.text(x, 23, '+1 (555) 013-4471', 0x08) + 2
+    x = c.text(x, 23, '24 hours', 0x08) + 2
+    x = c.text(x, 23, '14.4k', 0x08) + 3
+    c.text(x, 23, 'guest VORNGUEST', 0x08)
+
+    y = 24
+    c.hline(1, 79, y, '─', 0x08)
+    x = 3
+    for key, what in [('F1', 'help'), ('F2', 'interface'), ('Left/Right', 'choose'),
+                      ('Enter', 'open'), ('Esc', 'leave')]:
+        x = c.text(x, y, ' %s ' % key, 0x0F)
+        x = c.text(x, y, what + ' ', 0x07) + 3
+    menu_row(c, 25, COLS_A, 0x08, sep='·', sep_attr=0x07, last_col=79)
+
+    sky = [(x, y) for y in range(2, 16) for x in range(1, 80)
+           if open_sky(c, x, y) and not (x < 4 + w + 2 and y < 9)]
+    scatter(c, 90, 41, sky, star)
+    hills = [(x, y) for y in range(15, 22) for x in range(1, 80) if c.get(x, y) == (FULL, 0x08)]
+    scatter(c, n, 42, hills, lambda c, x, y, r: c.put(x, y, r.choice([LIGHT, MEDIUM, DARK]),
+                                                     r.choice([0x08, 0x08, 0x07])))
+    for yy in range(2, 22):  # the sky stays black where no star fell
+        for x in range(1, 80):
+            if free(c, x, yy):
+                c.put(x, yy, ' ', 0x00)
+    for yy in range(1, 26):  # column 80 is never drawn on this screen
+        c.cells[yy - 1][79] = None
+    return c
+
+
+def hdr1(n):
+    c = Canvas()
+    w = logo(c, 3, 1, fonts.MEDIUM, [WHITE, WHITE, GREY, GREY, GREY, DGREY, DGREY, DGREY],
+             shadow_colour=DGREY)
+    sphere(c, 75, 4, 3.3, [DGREY, GREY, WHITE, WHITE])
+    c.flatten()
+    x0 = 3 + w + 4
+    c.text(x0, 1, 'the article reader', 0x0F)
+    c.text(x0, 2, 'issue four', 0x07)
+    c.text(x0 + 11, 2, '·', 0x08)
+    c.text(x0 + 13, 2, 'winter 1993', 0x07)
+    c.text(x0, 3, 'ansi & vga art scene', 0x08)
+    for x in range(x0, 70):  # a far ridge under the moon
+        ramp_cell(c, x, 4, 0.15 + 0.25 * math.sin(x / 3.0) ** 2, RAMP_GREY)
+    c.hline(1, 80, 5, '─', 0x08)
+    for x in range(1, 80, 9):
+        c.put(x, 5, '┬', 0x08)
+    c.fill(1, 6, 80, 6, ' ', 0x00)
+    c.text(1, 6, 'Author:', 0x07)
+    c.text(44, 6, 'Title:', 0x07)
+    c.fill(1, 8, 80, 8, ' ', 0x00)
+    for x in range(1, 23):  # rules that fade towards the bar
+        c.put(x, 8, '░▒▓'[min(2, x // 8)], 0x08)
+    for x in range(50, 81):
+        c.put(x, 8, '▓▒░'[min(2, (x - 50) // 10)], 0x08)
+    c.text(24, 8, 'read', 0x08)
+    c.text(32, 8, '0', 0x07)
+    c.text(45, 8, '100%', 0x07)
+    for x in range(1, 81):
+        ramp_cell(c, x, 23, 0.3 - abs(x - 40.5) / 200.0, RAMP_GREY)
+    c.fill(1, 24, 80, 25, ' ', 0x00)
+    key_help(c, 24, KEYS[:3] + [('Esc', 'back to the list')], 0x0F, 0x08)
+    c.text(2, 25, 'VORN', 0x07)
+    c.text(7, 25, '· issue four · The Glass Orchard WHQ +1 (555) 013-4471', 0x08)
+    c.text(65, 25, 'art ', 0x08)
+    c.text(69, 25, 'Kestrel', 0x07)
+    spots = [(x, y) for y in range(1, 5) for x in range(x0 - 2, 81) if open_sky(c, x, y)]
+    scatter(c, n, 7, spots, star)
+    return c
+
+
+# --------------------------------------------------------------------------------------------
+# Interface 2: a light-grey menu bar over a red and yellow sunset (INT1, HDR2).
+
+def sunset_sky(c, x1, x2, y1, y2, rng, jitter=0.09):
+    for y in range(y1, y2 + 1):
+        for x in range(x1, x2 + 1):
+            ramp_cell(c, x, y, (y - y1) / max(1, y2 - y1), RAMP_SUNSET, rng, jitter)
+
+
+def int1(n):
+    c = Canvas()
+    rng = random.Random(1993)
+    menu_row(c, 1, COLS_B, 0x70, sep='│', sep_attr=0x78, gap_attr=0x70)
+    c.text(1, 1, '≡', 0x74)
+    for y in range(2, 16):
+        for x in range(1, 81):
+            ramp_cell(c, x, y, 0.3 + (y - 2) / 13.0 * 0.52, RAMP_SUNSET, rng, 0.05)
+    c.disc(40.5, 31.5, 11, lambda py: YELLOW)
+    for py in range(32, 51):
+        for x in range(1, 81):
+            c.pixels[py - 1][x - 1] = None
+    logo(c, 16, 5, fonts.BIG, [BLACK] * 12)
+    c.flatten()
+    for x, y in [(70, 4), (73, 5), (68, 6), (9, 10), (12, 9)]:  # birds
+        c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
+    for x in range(1, 81):  # the horizon glows under the sun
+        c.put(x, 16, '▀', 0x0E if abs(x - 40.5) < 13 else 0x0C if abs(x - 40.5) < 20 else 0x04)
+    c.fill(1, 17, 80, 24, ' ', 0x00)
+    for y in range(17, 25):  # the sun's path on the sea: streaks thinning out downwards
+        half = 13 - (y - 17) * 1.1
+        x = int(40.5 - half) + rng.randint(0, 1)
+        while x < 40.5 + half:
+            run = rng.randint(2, 5)
+            d = abs(x + run / 2 - 40.5) / half
+            col = YELLOW if d < 0.4 else LRED if d < 0.75 else RED
+            c.hline(x, x + run - 1, y, '▀' if y < 20 else '─', attr(col))
+            x += run + rng.randint(1, 2)
+    sea = [(x, y) for y in range(17, 25) for x in range(1, 80)
+           if c.get(x, y) == (0x20, 0x00) and c.get(x + 1, y) == (0x20, 0x00)]
+
+    def wave(c, x, y, r):
+        a = attr(r.choice([RED, RED, BROWN, BLUE]))
+        c.put(x, y, '─', a)
+        c.put(x + 1, y, '─', a)
+    scatter(c, n, 5, sea, wave)
+    c.fill(1, 25, 80, 25, ' ', 0x70)
+    c.text(2, 25, 'VORN', 0x74)
+    c.text(7, 25, 'issue four', 0x70)
+    c.text(18, 25, '│', 0x78)
+    c.text(20, 25, 'winter 1993', 0x70)
+    c.text(32, 25, '│', 0x78)
+    x = 34
+    for key, what in [('F1', 'Help'), ('F2', 'Interface'), ('Enter', 'Open'), ('Esc', 'Quit')]:
+        x = c.text(x, 25, key, 0x74) + 1
+        x = c.text(x, 25, what, 0x70) + 2
+    return c
+
+
+def hdr2(n):
+    c = Canvas()
+    rng = random.Random(62)
+    for y in range(1, 9):
+        for x in range(1, 48):
+            ramp_cell(c, x, y, 0.42 + (y - 1) / 7.0 * 0.42, RAMP_SUNSET, rng, 0.02)
+    c.disc(24, 17.5, 7, lambda py: YELLOW)
+    for py in range(17, 51):
+        for x in range(1, 81):
+            c.pixels[py - 1][x - 1] = None
+    logo(c, 7, 1, fonts.MEDIUM, [BLACK] * 8, gap=3)
+    c.flatten()
+    c.fill(48, 1, 80, 8, ' ', 0x00)
+    c.vline(48, 1, 8, '▐', 0x04)
+    c.text(51, 2, 'Title:', 0x0C)
+    c.text(50, 4, 'Author:', 0x0C)
+    c.text(50, 6, 'read', 0x04)
+    c.text(56, 6, '0', 0x0E)
+    c.text(69, 6, '100%', 0x0E)
+    c.hline(50, 80, 7, '─', 0x04)
+    c.text(50, 8, 'VORN', 0x0C)
+    c.text(55, 8, 'issue four · winter 1993', 0x04)
+    for x in range(1, 81):  # the horizon under the sun
+        c.put(x, 9, '▀', 0x0E if abs(x - 24) < 8 else 0x0C if abs(x - 24) < 14 else 0x04)
+    c.hline(1, 80, 23, '▄', 0x04)
+    c.fill(1, 24, 80, 25, ' ', 0x00)
+    key_help(c, 24, KEYS, 0x0E, 0x04)
+    c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471  ·  24 hours  ·  14.4k', 0x04)
+    spots = [(x, y) for y in range(1, 9) for x in range(1, 48)
+             if c.get(x, y)[0] in (0x20, LIGHT, MEDIUM, DARK) and (c.get(x, y)[1] & 0x0F) != 0]
+    scatter(c, n, 11, spots, lambda c, x, y, r: c.put(x, y, r.choice('░▒▓'), c.get(x, y)[1]))
+    return c
+
+
+# --------------------------------------------------------------------------------------------
+# Interface 3: purple and magenta, a ringed planet in a field of stars (INT2, HDR4).
+
+def sphere(c, cx, cpy, r, colours, light=(-0.55, -0.6, 0.58), bands=0.0, ambient=0.12):
+    """A lit ball in pixels, its colours (dark to light) dithered into one another."""
+    lx, ly, lz = light
+    n = len(colours)
+    for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            dx, dy = (x - cx) / r, (py - cpy) / r
+            d2 = dx * dx + dy * dy
+            if d2 > 1:
+                continue
+            t = max(0.0, dx * lx + dy * ly + math.sqrt(1 - d2) * lz)
+            t = ambient + (1 - ambient) * t + bands * math.sin(py * 0.9)
+            f = t * (n - 1) + (BAYER[py % 4][x % 4] / 16.0 - 0.5)
+            c.pix(x, py, colours[max(0, min(n - 1, int(round(f))))])
+
+
+def planet(c, cx, cy, r, rng, light=(-0.6, -0.5, 0.62)):
+    """A shaded sphere in cells (two columns of width to a row of height)."""
+    lx, ly, lz = light
+    for y in range(int(cy - r / 2) - 1, int(cy + r / 2) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            dx = (x - cx) / r
+            dy = (y - cy) / (r / 2)
+            d2 = dx * dx + dy * dy
+            if d2 > 1:
+                continue
+            dz = math.sqrt(1 - d2)
+            band = 0.12 * math.sin(dy * 9 + dx * 1.5)
+            t = max(0.0, dx * lx + dy * ly + dz * lz) + band
+            ramp_cell(c, x, y, min(1.0, t), RAMP_PURPLE, rng, 0.05)
+
+
+def ring(c, cx, cy, rx, ry, a_front, a_back, skip_inside):
+    for i in range(360):
+        ang = math.radians(i)
+        x = int(round(cx + rx * math.cos(ang)))
+        py = cy * 2 + ry * 2 * math.sin(ang)
+        y = int(py // 2)
+        behind = math.sin(ang) < 0
+        if behind and skip_inside(x, y):
+            continue
+        ch = '▀' if py % 2 < 1 else '▄'
+        c.put(x, y, ch, a_back if behind else a_front)
+
+
+def int2(n):
+    c = Canvas()
+    rng = random.Random(303)
+    ring_pixels(c, 65, 19, 19, 3.2, -0.12, MAGENTA, False)
+    sphere(c, 65, 19, 11.5, [BLUE, BLUE, MAGENTA, MAGENTA, LMAGENTA, LMAGENTA],
+           bands=0.07)
+    ring_pixels(c, 65, 19, 19, 3.2, -0.12, LMAGENTA, True)
+    ring_pixels(c, 65, 20, 18, 3.0, -0.12, MAGENTA, True)
+    logo(c, 3, 3, fonts.BIG, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA,
+                              MAGENTA, MAGENTA, MAGENTA, BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    c.flatten()
+    c.put(31, 1, '*', 0x0F)
+    c.text(4, 10, 'ansi', 0x0D)
+    c.text(9, 10, '·', 0x05)
+    c.text(11, 10, 'vga', 0x0D)
+    c.text(15, 10, '·', 0x05)
+    c.text(17, 10, 'music', 0x0D)
+    c.text(23, 10, '·', 0x05)
+    c.text(25, 10, 'words', 0x0D)
+    c.text(4, 11, 'issue four, winter 1993', 0x05)
+    c.text(4, 13, 'a magazine of the art scene, from', 0x09)
+    c.text(4, 14, 'the glass orchard whq, 24 hours', 0x09)
+    for y in range(17, 22):  # a nebula drifting across the bottom
+        for x in range(1, 81):
+            v = math.sin(x / 6.0 + y) + math.sin(x / 13.0 - y * 0.7) + 1.2 * math.cos(x / 21.0)
+            t = (v + 2.5) / 9.0 - (y - 17) * 0.04
+            if free(c, x, y) and t > 0.12:
+                ramp_cell(c, x, y, t, RAMP_PURPLE[:7], rng, 0.06)
+    c.hline(1, 80, 22, '▄', 0x05)
+    c.hline(1, 80, 23, '▀', 0x0D)
+    for x in range(1, 81, 8):
+        c.put(x, 23, '■', 0x5D)
+    menu_row(c, 24, COLS_B, 0x08, sep='∙', sep_attr=0x05)
+    sky = [(x, y) for y in range(1, 22) for x in range(1, 81) if open_sky(c, x, y)]
+    scatter(c, n, 9, sky, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, MAGENTA, BLUE,
+                                                                 LBLUE)))
+    for y in range(1, 22):
+        for x in range(1, 81):
+            if free(c, x, y):
+                c.put(x, y, ' ', 0x00)
+    return c
+
+
+def hdr4(n):
+    c = Canvas()
+    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, MAGENTA, False)
+    sphere(c, 8, 4.5, 3.8, [BLUE, MAGENTA, MAGENTA, LMAGENTA])
+    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, LMAGENTA, True)
+    w = logo(c, 18, 1, fonts.MEDIUM, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA, MAGENTA,
+                                      MAGENTA, BLUE])
+    c.flatten()
+    x0 = 18 + w + 4
+    c.text(x0, 1, 'issue four', 0x0D)
+    c.text(x0, 2, 'winter 1993', 0x05)
+    c.text(x0, 3, 'the article reader', 0x09)
+    c.fill(1, 5, 80, 6, ' ', 0x00)
+    c.hline(1, 32, 5, '▀', 0x05)
+    c.text(35, 5, 'Title:', 0x0D)
+    c.text(35, 6, 'Author:', 0x0D)
+    c.hline(1, 80, 7, '─', 0x01)
+    c.fill(1, 8, 80, 8, ' ', 0x00)
+    c.text(22, 8, 'read', 0x05)
+    c.text(30, 8, '0', 0x0D)
+    c.text(43, 8, '100%', 0x0D)
+    c.hline(1, 80, 23, '▄', 0x05)
+    c.fill(1, 24, 80, 25, ' ', 0x00)
+    key_help(c, 24, KEYS, 0x0D, 0x05)
+    c.text(2, 25, 'VORN', 0x0D)
+    c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x01)
+    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
+    scatter(c, n, 13, spots, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, BLUE)))
+    return c
+
+
+# --------------------------------------------------------------------------------------------
+# Interface 4: green, a pine forest at dusk with fireflies (INT4, HDR3).
+
+def pines(c, base_py, seed, colours, count, height, spread=(1, 80)):
+    rng = random.Random(seed)
+    for _ in range(count):
+        cx = rng.randint(*spread)
+        h = rng.randint(*height)
+        top = base_py - h
+        for py in range(top, base_py + 1):
+            half = (py - top) * 0.38 + (0.6 if (py - top) % 4 == 3 else 0)
+            for x in range(int(cx - half), int(cx + half) + 1):
+                c.pix(x, py, colours[0] if x < cx else colours[1])
+
+
+def int4(n):
+    c = Canvas()
+    rng = random.Random(404)
+    for x in range(1, 81):  # a zigzag border along the top
+        c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
+    w = logo(c, 3, 5, fonts.BIG, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN, GREEN,
+                                  GREEN, GREEN, DGREY, DGREY], shadow_colour=DGREY)
+    c.flatten()
+    c.frame(57, 2, 80, 13, 0x02, 'double')
+    c.text(61, 2, ' in this issue ', 0x0A)
+    lines = [('Vorn Stuff', 'news'), ('Articles', 'the scene'), ('Reviews', 'packs'),
+             ('Interviews', 'talks'), ('Captures', 'logs'), ('Lit.', 'poems'),
+             ('Stories', 'tales')]
+    for i, (a, b) in enumerate(lines):
+        c.text(59, 3 + i, a, 0x0A)
+        c.text(79 - len(b), 3 + i, b, 0x02)
+        for x in range(59 + len(a) + 1, 78 - len(b)):
+            c.put(x, 3 + i, '·', 0x08)
+    c.hline(58, 79, 10, '─', 0x02)
+    c.text(59, 11, 'issue four', 0x0F)
+    c.text(70, 11, 'winter 93', 0x07)
+    c.text(59, 12, 'art ', 0x02)
+    c.text(63, 12, 'Kestrel', 0x0A)
+    c.text(71, 12, 'Nightjar', 0x02)
+    c.text(4, 12, 'music by ', 0x02)
+    c.text(13, 12, 'Tinwhistle', 0x0A)
+    c.text(24, 12, 'of', 0x02)
+    c.text(27, 12, 'Reedpipe', 0x0A)
+    c.text(4, 13, 'an ansi & vga magazine', 0x02)
+    x = c.text(3, 14, 'greets', 0x0A) + 2
+    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
+        if i:
+            x = c.text(x, 14, '·', 0x08) + 1
+        x = c.text(x, 14, g, 0x02) + 1
+    c.text(4, 10, 'issue four', 0x0F)
+    c.text(15, 10, '·', 0x02)
+    c.text(17, 10, 'winter 1993', 0x07)
+    c.text(29, 10, '·', 0x02)
+    c.text(31, 10, 'from the glass orchard', 0x02)
+    for y in range(15, 22):  # dusk behind the forest
+        for x in range(1, 81):
+            ramp_cell(c, x, y, (y - 15) / 6.0 * 0.45, RAMP_GREEN, rng, 0.16)
+    for i in range(9):  # the far row of pines, then the near one
+        pine(c, 5 + i * 9 + rng.randint(-1, 1), 39, rng.randint(8, 10), GREEN, GREEN)
+    for i in range(7):
+        pine(c, 9 + i * 11 + rng.randint(-2, 2), 43, rng.randint(12, 14), GREEN, LGREEN)
+    c.flatten()
+    for y in range(15, 22):  # needles
+        for x in range(1, 81):
+            if c.get(x, y) == (FULL, 0x02) and rng.random() < 0.3:
+                c.put(x, y, DARK, 0x02)
+    sphere(c, 54, 24, 2.8, [GREY, WHITE, WHITE])  # the moon comes up
+    c.flatten()
+    c.hline(1, 80, 22, '▀', 0x06)
+    for x in range(1, 81):
+        if (x * 13) % 7 == 0:
+            c.put(x, 22, '▓', 0x06)
+    c.hline(1, 80, 23, '─', 0x02)
+    for x in (2, 79):
+        c.put(x, 23, '■', 0x0A)
+    menu_row(c, 24, COLS_C, 0x08, sep='·', sep_attr=0x02)
+    spots = [(x, y) for y in range(2, 22) for x in range(1, 81)
+             if (open_sky(c, x, y) and not (x < 3 + w + 2 and y < 10)) or (y >= 15 and c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02)))]
+    scatter(c, n, 21, spots, lambda c, x, y, r: c.put(
+        x, y, r.choice('·∙°'), attr(r.choice([YELLOW, LGREEN, LGREEN, GREEN]), BLACK,
+                                   r.random() < 0.15)))
+    floor = [(x, y) for y in (20, 21) for x in range(1, 81)
+             if c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02), (MEDIUM, 0x02), (DARK, 0x02))]
+    scatter(c, 150, 22, floor, lambda c, x, y, r: c.put(
+        x, y, r.choice(['▄', '▄', '▓', '▒', '░']), attr(r.choice([GREEN, GREEN, BROWN, DGREY]))))
+    for y in range(2, 22):
+        for x in range(1, 81):
+            if free(c, x, y):
+                c.put(x, y, ' ', 0x00)
+    return c
+
+
+def hdr3(n):
+    c = Canvas()
+    rng = random.Random(3)
+    w = logo(c, 23, 1, fonts.MEDIUM, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN,
+                                      GREEN])
+    for i in range(3):
+        pine(c, 4 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
+        pine(c, 65 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
+    c.flatten()
+    c.hline(1, 80, 5, '▀', 0x06)
+    for x in range(1, 81):
+        if (x * 11) % 7 == 0:
+            c.put(x, 5, '▓', 0x06)
+    c.fill(1, 6, 80, 7, ' ', 0x00)
+    c.text(22, 6, 'Title:', 0x0A)
+    c.text(22, 7, 'Author:', 0x0A)
+    for y in (6, 7):
+        c.text(2, y, '▐▓▒░', 0x02)
+        c.text(77, y, '░▒▓▌', 0x02)
+    c.hline(1, 80, 8, '─', 0x02)
+    c.text(27, 8, ' issue four · winter 1993 · the article reader ', 0x02)
+    c.fill(1, 9, 80, 9, ' ', 0x00)
+    c.text(24, 9, 'read', 0x02)
+    c.text(32, 9, '0', 0x0A)
+    c.text(45, 9, '100%', 0x0A)
+    c.hline(1, 80, 23, '▄', 0x02)
+    c.fill(1, 24, 80, 25, ' ', 0x00)
+    key_help(c, 24, KEYS, 0x0A, 0x02)
+    c.text(2, 25, 'VORN', 0x0A)
+    c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471 · 24 hours', 0x02)
+    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
+    spots += [(x, 9) for x in list(range(2, 22)) + list(range(51, 80))]
+    scatter(c, n, 17, spots, lambda c, x, y, r: c.put(x, y, r.choice('·∙°'),
+                                                     attr(r.choice([YELLOW, LGREEN, GREEN]))))
+    return c
+
+
+# --------------------------------------------------------------------------------------------
+# Shared screens: the chooser, help, the closing screen, the section box.
+
+def intsel(n):
+    c = Canvas()
+    c.hline(1, 80, 1, '▄', 0x08)
+    c.text(34, 1, ' issue four ', 0x07)
+    w = logo(c, 15, 3, fonts.BIG, [WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY, DGREY,
+                                   DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    c.flatten()
+    c.text(27, 9, 'winter 1993', 0x07)
+    c.text(39, 9, '·', 0x08)
+    c.text(41, 9, 'the ansi & vga scene', 0x07)
+    c.text(31, 10, '· four ways to read it ·', 0x08)
+    # Four swatches, one for each way to read the issue.
+    swatches = [RAMP_GREY[:8], RAMP_SUNSET, RAMP_PURPLE, RAMP_GREEN]
+    for i, ramp in enumerate(swatches):
+        x0 = 9 + i * 17
+        for y in range(11, 14):
+            for x in range(x0, x0 + 13):
+                t = (x - x0) / 12.0 * 0.8 + (13 - y) * 0.1
+                ramp_cell(c, x, y, t, ramp)
+        c.text(x0 + 5, 14, str(i + 1), 0x0F)
+    c.hline(1, 80, 16, '▄', 0x08)
+    c.fill(1, 17, 80, 17, ' ', 0x00)
+    c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
+    c.text(19, 17, '░▒▓', 0x08)
+    c.text(59, 17, '▓▒░', 0x08)
+    c.hline(1, 80, 18, '─', 0x08)
+    c.put(23, 18, '┬', 0x07)
+    c.put(57, 18, '┬', 0x07)
+    for y in range(19, 23):
+        c.fill(1, y, 80, y, ' ', 0x00)
+        c.put(23, y, '│', 0x07)
+        c.put(57, y, '│', 0x07)
+        for k, ch in enumerate('░▒▓'):
+            c.put(19 + k, y, ch, 0x08)
+            c.put(61 - k, y, ch, 0x08)
+    c.hline(1, 80, 23, '─', 0x08)
+    c.put(23, 23, '┴', 0x07)
+    c.put(57, 23, '┴', 0x07)
+    c.fill(1, 24, 80, 24, ' ', 0x00)
+    c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
+    spots = [(x, y) for y in range(1, 15) for x in range(1, 81) if open_sky(c, x, y)]
+    scatter(c, n, 3, spots, star)
+    return c
+
+
+def help_screen(n):
+    c = Canvas()
+    c.frame(6, 2, 75, 22, 0x09, 'double', fill=0x00)
+    for y in range(3, 22):  # a shaded inner edge on both sides
+        c.text(7, y, '▒░', 0x01)
+        c.text(73, y, '░▒', 0x01)
+    w = logo(c, 23, 7, fonts.MEDIUM, [WHITE, LCYAN, LCYAN, CYAN, CYAN, BLUE, BLUE, BLUE],
+             shadow_colour=BLUE)
+    c.flatten()
+    c.text(23 + w + 3, 5, 'h e l p', 0x0F)
+    c.text(23 + w + 3, 6, 'issue four', 0x03)
+    c.text(23 + w + 3, 7, 'winter 1993', 0x03)
+    c.hline(11, 70, 9, '─', 0x01)
+    c.text(31, 9, ' the keys of the magazine ', 0x09)
+    lines = ['F1 = This Help Screen', 'F2 = Change Interface', 'Up = Move Highlight Bar Up',
+             'Down = Move Highlight Bar Down', 'Enter = Select Article/Column',
+             'ESC = Exit VORN']
+    for i, t in enumerate(lines):
+        y = 12 + i
+        c.put(20, y, '»', 0x09)
+        key, _, rest = t.partition(' = ')
+        c.text(22, y, key, 0x0F)
+        c.text(22 + len(key), y, ' = ', 0x03)
+        c.text(25 + len(key), y, rest, 0x07)
+    c.put(20, 19, '»', 0x09)
+    c.text(22, 19, 'To Change Music, Reload the Magazine', 0x0B)
+    c.text(28, 21, 'the mouse: left picks, right leaves', 0x01)
+    spots = [(x, y) for y in range(3, 22) for x in range(10, 72)
+             if c.get(x, y) == (0x20, 0x00) and not 11 <= y <= 20]
+    scatter(c, n, 19, spots, lambda c, x, y, r: star(c, x, y, r, (LBLUE, BLUE, CYAN, WHITE)))
+    return c
+
+
+def close_screen(n):
+    c = Canvas()
+    c.hline(1, 80, 4, '▄', 0x01)
+    w = logo(c, 15, 11, fonts.BIG, [WHITE, WHITE, LCYAN, LCYAN, LCYAN, CYAN, CYAN, CYAN, CYAN,
+                                    BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    c.flatten()
+    c.text(15, 13, 'an ansi & vga art scene magazine', 0x0B)
+    c.text(15, 14, 'issue four', 0x0F)
+    c.text(26, 14, '·', 0x03)
+    c.text(28, 14, 'winter 1993', 0x03)
+    c.text(15, 16, 'Thanks for reading. The next issue waits at', 0x07)
+    c.text(15, 17, 'The Glass Orchard WHQ', 0x0F)
+    c.text(37, 17, '+1 (555) 013-4471', 0x0B)
+    c.text(55, 17, '24h', 0x03)
+    c.text(59, 17, '14.4k', 0x03)
+    c.text(15, 18, 'guest log-on', 0x03)
+    c.text(28, 18, 'VORNGUEST', 0x0F)
+    c.text(38, 18, '/', 0x03)
+    c.text(40, 18, 'MOTH', 0x0F)
+    c.hline(1, 80, 20, '▀', 0x01)
+    c.text(15, 19, 'see you in issue five', 0x01)
+    spots = [(x, y) for y in range(5, 20) for x in range(1, 81) if open_sky(c, x, y)]
+    scatter(c, n, 23, spots, lambda c, x, y, r: star(c, x, y, r, (LCYAN, CYAN, BLUE, WHITE)))
+    blacken(c, 5, 19)
+    return c
+
+
+def box(n):
+    c = Canvas(23, 42)
+    c.fill(1, 1, 42, 23, ' ', 0x00)
+    c.frame(1, 1, 42, 23, 0x08, 'double')
+    for y in range(2, 23):  # a fade from the frame inwards
+        for k, ch in enumerate('▓▒░'):
+            c.put(2 + k, y, ch, 0x08)
+            c.put(41 - k, y, ch, 0x08)
+    c.text(7, 2, '▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄▄', 0x08)
+    c.text(14, 2, ' VORN ', 0x0F)
+    c.text(20, 2, '■ contents ', 0x07)
+    # The bevel round the panel: light above and left, dark below and right.
+    c.hline(6, 37, 3, '▄', 0x0F)
+    c.vline(6, 4, 20, '▐', 0x0F)
+    c.vline(37, 4, 20, '▌', 0x08)
+    c.hline(6, 37, 21, '▀', 0x08)
+    c.fill(7, 4, 36, 20, ' ', 0x7F)
+    c.text(8, 22, ' Enter read · Esc back ', 0x07)
+    c.put(1, 1, '■', 0x0F)
+    c.put(42, 23, '■', 0x0F)
+    return c
+
+def open_sky(c, x, y):
+    """A free cell with free cells round it: a star here stays clear of letters and text."""
+    for dx, dy in [(0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)]:
+        xx, yy = x + dx, y + dy
+        if 1 <= xx <= c.w and 1 <= yy <= c.h and not free(c, xx, yy):
+            return False
+    return True
+
+
+BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
+
+
+def pine(c, cx, base, h, body, edge):
+    top = base - h
+    for py in range(top, base + 1):
+        k = py - top
+        half = max(0.0, k * 0.45 - (1.2 if k % 5 < 2 and k > 2 else 0))
+        for x in range(int(round(cx - half)), int(round(cx + half)) + 1):
+            c.pix(x, py, edge if x <= cx - half + 1 else body)
+
+
+def ring_pixels(c, cx, cpy, rx, ry, tilt, colour, front):
+    for i in range(720):
+        ang = math.radians(i / 2)
+        if (math.sin(ang) > 0) != front:
+            continue
+        x = int(round(cx + rx * math.cos(ang)))
+        py = int(round(cpy + ry * math.sin(ang) + tilt * rx * math.cos(ang)))
+        c.pix(x, py, colour)
+
+
+def key_help(c, y, keys, key_attr, what_attr):
+    x = 2
+    for key, what in keys:
+        x = c.text(x, y, key, key_attr) + 1
+        x = c.text(x, y, what, what_attr) + 4
+
+
+KEYS = [('Up/Down', 'line'), ('PgUp/PgDn', 'page'), ('Home/End', 'top, end'), ('Esc', 'back')]
+
+
+
+SCREENS = [
+    # name, file, drawing, byte length or None for a raw block, largest detail count
+    ('INTSEL', 'intsel.ans', intsel, 943, 400),
+    ('INT3', 'int3.ans', int3, 2206, 500),
+    ('INT1', 'int1.ans', int1, 1600, 400),
+    ('INT2', 'int2.ans', int2, 1978, 700),
+    ('INT4', 'int4.ans', int4, 2518, 200),
+    ('HDR1', 'hdr1.ans', hdr1, 775, 200),
+    ('HDR2', 'hdr2.ans', hdr2, 723, 400),
+    ('HDR4', 'hdr4.ans', hdr4, 564, 100),
+    ('HDR3', 'hdr3.ans', hdr3, 781, 150),
+    ('HELP', 'help.ans', help_screen, 982, 300),
+    ('CLOSE', 'close.ans', close_screen, 858, 300),
+    ('BOX', 'box.ans', box, None, 0),
+]
+
+TITLES = {'INTSEL': 'VORN 4: choose an interface', 'INT3': 'VORN 4: main, night',
+          'INT1': 'VORN 4: main, sunset', 'INT2': 'VORN 4: main, ringed planet',
+          'INT4': 'VORN 4: main, pine forest', 'HDR1': 'VORN 4: reader header, night',
+          'HDR2': 'VORN 4: reader header, sunset', 'HDR4': 'VORN 4: reader header, planet',
+          'HDR3': 'VORN 4: reader header, forest', 'HELP': 'VORN 4: help',
+          'CLOSE': 'VORN 4: goodbye', 'BOX': 'VORN 4: section box'}
+
+
+def needed(scrc, name, art):
+    """Crunched size of the art, by the screen compiler itself."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, 'a.ans')
+        with open(path, 'wb') as f:
+            f.write(art)
+        r = subprocess.run([scrc, '--report', '--header', os.path.join(tmp, 'a.h'), '--source',
+                            os.path.join(tmp, 'a.cpp'), '--namespace', 'x', 'crunched', name,
+                            path, '65535'], capture_output=True, text=True)
+        if r.returncode != 0:
+            raise SystemExit(r.stderr)
+        return int(re.match(r'\S+\s+(\d+)', r.stdout).group(1))
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument('--scrc', help='screen compiler, to fit each screen to its length')
+    p.add_argument('--out', default=os.path.join(os.path.dirname(__file__), '..', '..', 'reader',
+                                                 'screens'))
+    p.add_argument('--only', help='one screen by name')
+    args = p.parse_args()
+    for name, file, draw, length, most in SCREENS:
+        if args.only and name != args.only:
+            continue
+        n = most // 2
+        if length and args.scrc:
+            lo, hi = 0, most  # the largest detail count that still fits
+            if needed(args.scrc, name, draw(0).ans('x')) > length:
+                raise SystemExit('%s needs more than %d bytes without any detail' % (name, length))
+            while lo < hi:
+                mid = (lo + hi + 1) // 2
+                if needed(args.scrc, name, draw(mid).ans('x')) <= length:
+                    lo = mid
+                else:
+                    hi = mid - 1
+            n = lo
+        art = draw(n).ans(TITLES[name])
+        with open(os.path.join(args.out, file), 'wb') as f:
+            f.write(art)
+        if length and args.scrc:
+            print('%-7s %4d of %4d bytes, %d details' % (name, needed(args.scrc, name, art),
+                                                        length, n))
+
+
+if __name__ == '__main__':
+    main()

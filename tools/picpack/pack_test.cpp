@@ -1,0 +1,123 @@
+#include "tools/picpack/pack.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tools/picpack/ans.h"
+
+namespace picpack {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with pictures/ for the sources, removed afterwards.
+class PackTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        root_ =
+            fs::temp_directory_path() /
+            ("picpack_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root_ / "pictures");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void source(const std::string& name, const std::string& text) {
+        std::ofstream(root_ / "pictures" / (name + ".ans"), std::ios::binary) << text;
+    }
+
+    // One picture in each gallery, each owning `bytes` bytes and `len` lines.
+    manifest::Issue issue(int len1, long bytes1, int len2 = 3, long bytes2 = 200) {
+        manifest::Issue i;
+        i.galleries[0].push_back({1, 1, 0, len1, bytes1, "ONE", "", "", ""});
+        i.galleries[1].push_back({2, 1, 0, len2, bytes2, "TWO", "", "", ""});
+        i.second_gallery = bytes2 + 4;
+        i.picture_block = bytes1 + 4 + i.second_gallery;
+        return i;
+    }
+
+    fs::path root_;
+};
+
+// A row of 30 marks in its own colour on each row: one line a row at least.
+std::string stripes(int rows) {
+    Cells c(rows);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < 30; ++x) c.cell(x, y) = {'#', std::uint8_t(1 + y % 15), kBlack};
+    return write_ans(c);
+}
+
+TEST_F(PackTest, FillsEverySlotExactlyWithItsEmptyLinesAfter) {
+    source("ONE", "\x1b[31mred\r\n");
+    source("TWO", stripes(2));
+    const manifest::Issue i = issue(4, 120, 6, 300);
+    Result r = pack(root_, i);
+    ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+    ASSERT_EQ(long(r.block.size()), i.picture_block);
+    EXPECT_EQ(r.block.substr(120, 4), "\r\n\r\n");
+    EXPECT_EQ(r.block.substr(r.block.size() - 4), "\r\n\r\n");
+    EXPECT_EQ(r.block[124], ' ') << "the second gallery starts right after the first";
+}
+
+TEST_F(PackTest, NamesTheFileAndTheRuleWhenAPictureDoesNotFit) {
+    struct Case {
+        const char* what;
+        std::string one;  // the source of picture ONE, or "" for none at all
+        int len;
+        long bytes;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"too many lines", stripes(6), 2, 4000, "too many lines: it needs 6 lines"},
+        {"too many bytes", stripes(3), 3, 60, "too many bytes: it needs at least"},
+        {"too few bytes", "x\r\n", 1, 500, "too few bytes"},
+        {"no source", "", 3, 300, "cannot be read"},
+        {"a source the packer cannot read", "\x1b[5mx", 3, 300, "line 1: ESC[5m"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(root_ / "pictures" / "ONE.ans");
+        if (!c.one.empty()) source("ONE", c.one);
+        source("TWO", "two\r\n");
+        Result r = pack(root_, issue(c.len, c.bytes));
+        ASSERT_EQ(r.errors.size(), 1u) << c.what;
+        const std::string& e = r.errors.front();
+        EXPECT_NE(e.find((root_ / "pictures" / "ONE.ans").string() + " (gallery 1, picture 1): "),
+                  std::string::npos)
+            << e;
+        EXPECT_NE(e.find(c.complaint), std::string::npos) << c.what << ": " << e;
+        EXPECT_TRUE(r.block.empty()) << c.what;
+    }
+}
+
+// The report gives every slot of the issue its budget, and the command writes the block.
+TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
+    const char* report[] = {"picpack", "--report", VORN_ISSUE_DIR};
+    std::ostringstream out, err;
+    ASSERT_EQ(run(3, report, out, err), 0) << err.str();
+    std::vector<std::string> errors;
+    const manifest::Issue issue = manifest::load(VORN_ISSUE_DIR, errors);
+    ASSERT_TRUE(errors.empty());
+    for (const auto& list : issue.galleries)
+        for (const manifest::Picture& p : list) {
+            const std::size_t at = out.str().find("\n" + p.name + " ");
+            ASSERT_NE(at, std::string::npos) << p.name;
+            const std::string line = out.str().substr(at + 1, out.str().find('\n', at + 1) - at);
+            EXPECT_NE(line.find(" " + std::to_string(p.bytes) + " bytes "), std::string::npos)
+                << line;
+            EXPECT_NE(line.find(" " + std::to_string(p.len) + " lines "), std::string::npos)
+                << line;
+        }
+    const fs::path block = fs::temp_directory_path() / "picpack_test_block";
+    const std::string path = block.string();
+    const char* write[] = {"picpack", VORN_ISSUE_DIR, path.c_str()};
+    ASSERT_EQ(run(3, write, out, err), 0) << err.str();
+    EXPECT_EQ(long(fs::file_size(block)), issue.picture_block);
+    fs::remove(block);
+    const char* bad[] = {"picpack", "--report"};
+    EXPECT_EQ(run(2, bad, out, err), 2);
+}
+
+}  // namespace
+}  // namespace picpack

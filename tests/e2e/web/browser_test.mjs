@@ -179,18 +179,29 @@ test('a gallery: a picture played and aborted in 80x25 and in 80x50', async () =
   await waitFor(/Welcome to Vorn #4/, 'the reader takes the screen back');
 });
 
-test('quitting leaves the closing screen with a way to start again', async () => {
+test('the right button quits from the main menu; the closing screen stays, with a way to start again', async () => {
   await key('Escape');
   await waitGone(/Welcome to Vorn #4/, 'out of the section');
-  const closing = await screen();
-  await key('Escape');
+  const menu = await screen();
+  const r = await page.$eval('#screen', (c) => c.getBoundingClientRect().toJSON());
+  await page.mouse.click(r.x + r.width / 2, r.y + r.height / 2, { button: 'right' });
   await page.waitForSelector('#after:not([hidden])', WAIT);
   assert.equal(await page.evaluate(() => window.vorn.running), null);
-  assert.notEqual(await screen(), closing, 'the closing screen was not drawn');
   const standing = await screen();
+  assert.notEqual(standing, menu, 'the closing screen was not drawn');
   await page.click('#again');
   await waitFor(/S e l e c t/, 'the chooser after starting again');
-  assert.notEqual(standing, await screen());
+});
+
+test('Ctrl-C ends the program as Ctrl-Break did', async () => {
+  await page.focus('#screen');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  await page.waitForSelector('#after:not([hidden])', WAIT);
+  assert.equal(await page.evaluate(() => window.vorn.running), null);
+  await page.click('#again');
+  await waitFor(/S e l e c t/, 'the chooser after starting again');
 });
 
 test('an application filled in and downloaded as vorn.app', async () => {
@@ -213,6 +224,10 @@ test('an application filled in and downloaded as vorn.app', async () => {
   await page.waitForFunction(() => location.hash === '#apply', WAIT);
   assert.equal(asked, 'confirm');
   await waitFor(/General Information/, 'still in the form');
+  page.once('dialog', async (d) => { asked = d.type(); await d.dismiss(); });
+  await page.evaluate(() => location.reload());
+  assert.equal(asked, 'beforeunload');
+  await waitFor(/General Information/, 'still in the form after a reload was refused');
 
   await field('Hollow Lantern');
   for (let i = 3; i <= 8; ++i) await field('');
@@ -240,6 +255,17 @@ test('an application filled in and downloaded as vorn.app', async () => {
   assert.equal(line(35).slice(29, 45), 'Yes, every night');
   assert.equal(line(45).slice(5, 24), 'Careful with packs.');
   assert.equal(app.subarray(80, 82).toString('hex'), '0d0a');
+});
+
+test('the address #apply opens the form directly', async () => {
+  const fresh = await browser.newPage();
+  try {
+    await fresh.goto(address + '#apply', { waitUntil: 'load' });
+    await fresh.waitForFunction(() => window.vorn.screenText().includes('The Vorn Application Form'), WAIT);
+    assert.equal(await fresh.evaluate(() => window.vorn.running), 1);
+  } finally {
+    await fresh.close();
+  }
 });
 
 // Chromium writes a download under a temporary name and renames it when it is complete.

@@ -16,7 +16,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 missing=""
 command -v emcc >/dev/null 2>&1 || missing="$missing emscripten"
 if ! command -v node >/dev/null 2>&1; then
-    missing="$missing nodejs"
+    missing="$missing nodejs node-acorn"
 elif ! node -e 'require("acorn")' >/dev/null 2>&1; then
     missing="$missing node-acorn"
 fi
@@ -31,8 +31,17 @@ if [ -n "$missing" ]; then
     fi
     echo "Installing$missing"
     export DEBIAN_FRONTEND=noninteractive
-    # shellcheck disable=SC2086
-    apt-get install -y $missing >/dev/null 2>&1 || { apt-get update >/dev/null && apt-get install -y $missing >/dev/null; }
+    log=$(mktemp)
+    if ! apt-get install -y $missing >"$log" 2>&1; then
+        # A fresh machine may not have read its package lists yet.
+        if ! { apt-get update && apt-get install -y $missing; } >"$log" 2>&1; then
+            tail -20 "$log" >&2
+            rm -f "$log"
+            echo "Installing$missing failed." >&2
+            exit 1
+        fi
+    fi
+    rm -f "$log"
 fi
 
 # The lock file pins the driver; reinstall when it is newer than what is installed.

@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PRESET ?= debug
 
-.PHONY: all build run test asan bench clean web web-setup serve bench-web
+.PHONY: all build run test asan bench screenshots clean web web-setup serve bench-web
 
 all: build
 
@@ -24,6 +24,11 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
+	./build-release/bench/waiting/vorn_waiting_bench
+
+# The programs' screens as PNGs in docs/screenshots, taken headless from the built magazine.
+screenshots: build
+	cmake --build --preset $(PRESET) --target screenshots
 
 # The magazine as a static web page in build/web, compiled with emscripten in build-web; the
 # art and the blocks come from the native build's tools.

@@ -180,7 +180,7 @@ class DelayRecorder final : public dos::Frontend {
     ~DelayRecorder() override { s_.machine().frontend = inner_; }
     void take_console(dos::Machine& m) override { inner_->take_console(m); }
     void present(dos::Machine& m) override { inner_->present(m); }
-    void poll(dos::Machine& m, dos::Poll why) override { inner_->poll(m, why); }
+    void poll(dos::Machine& m, dos::Poll why, dos::Wait wait) override { inner_->poll(m, why, wait); }
     void sleep(dos::Machine& m, unsigned ms) override {
         steps.push_back(Step{s_.now_ms(), ms, testing::snapshot(s_)});
         inner_->sleep(m, ms);
@@ -188,9 +188,7 @@ class DelayRecorder final : public dos::Frontend {
     dos::TimeOfDay time_of_day() override { return inner_->time_of_day(); }
     void beep(dos::Machine& m) override { inner_->beep(m); }
     void plain_output(std::string_view b) override { inner_->plain_output(b); }
-    int run_command(dos::Machine& m, const std::vector<std::string>& a) override {
-        return inner_->run_command(m, a);
-    }
+    void command_line(const std::vector<std::string>& a) override { inner_->command_line(a); }
     void program_ended(dos::Machine& m, int st) override { inner_->program_ended(m, st); }
 
     struct Step {

@@ -12,25 +12,13 @@
 #include <string>
 
 #include "dosio.h"
+#include "machine.h"
 #include "process.h"
 
 namespace dos {
-
-struct FILE {
-    std::FILE* host = nullptr;
-    bool text = true;
-    bool eof = false;  // set by a read that found no more data (or Ctrl-Z in text mode)
-    bool error = false;
-};
-
 namespace {
 
-constexpr int kStreams = 20;  // DOS's handle table
-std::array<FILE, kStreams> streams;
-
 bool valid(FILE* f) { return f && f->host; }
-
-int folder_lock = -1;  // the current folder, opened for its lock
 
 }  // namespace
 
@@ -46,7 +34,8 @@ FILE* fopen(const char* name, const char* mode) {
     if (kind == 'a') flags |= O_CREAT | O_APPEND;
     // DOS had no links: a write must not land in whatever file a link in the folder names.
     if (kind != 'r' || update) flags |= O_NOFOLLOW;
-    for (FILE& f : streams) {
+    Machine& m = machine();
+    for (FILE& f : m.streams) {
         if (f.host) continue;
         const int fd = ::open(name, flags | O_CLOEXEC, 0666);
         if (fd < 0) return nullptr;
@@ -55,7 +44,7 @@ FILE* fopen(const char* name, const char* mode) {
             ::close(fd);
             return nullptr;
         }
-        f = FILE{h, !binary, false, false};
+        f = FILE{h, !binary, false, false, m.depth};
         return &f;
     }
     return nullptr;  // too many open files
@@ -188,14 +177,15 @@ int lockfolder() {
         ::close(fd);
         return held ? -1 : 0;
     }
-    folder_lock = fd;
+    machine().folder_lock = fd;
     return 0;
 }
 
 void unlockfolder() {
-    if (folder_lock < 0) return;
-    ::close(folder_lock);
-    folder_lock = -1;
+    Machine& m = machine();
+    if (m.folder_lock < 0) return;
+    ::close(m.folder_lock);
+    m.folder_lock = -1;
 }
 
 }  // namespace dos

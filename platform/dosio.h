@@ -48,8 +48,10 @@ int rename(const char* from, const char* to);
 // be locked at all, 0, as without SHARE.
 int lockfolder();
 
-// Runs "program arg arg..." from the current directory directly, no shell, and waits.
-// The result is the program's exit status; a program that is not there prints
+// Runs "program arg arg..." and waits, as DOS's command processor did: the program is one linked
+// into this executable (see run_program), named by its file, which must be in the current
+// directory. It runs on the same machine: it finds the screen as it stands and leaves it to the
+// caller. The result is its exit status; a program that is not there prints
 // "Bad command or file name" and gives -1.
 int system(const char* command);
 

@@ -21,7 +21,7 @@ namespace {
 
 enum Program { kReader = 0, kApply = 1 };
 
-constexpr dos::web::LinkedProgram kLinked[] = {{"vornview.exe", vornview::view_main}};
+constexpr dos::LinkedProgram kLinked[] = {{"vornview.exe", vornview::view_main}};
 
 }  // namespace
 

@@ -13,8 +13,10 @@
 #include "input_queue.h"
 #include "machine.h"
 #include "pixel/render.h"
+#include "present/change.h"
 #include "present/frame.h"
 #include "process.h"
+#include "program.h"
 #include "wake.h"
 
 // The page's side lives in Module.vorn (web/page.js): the canvas, the queue of input events
@@ -53,45 +55,9 @@ constexpr double kFrameIntervalMs = 1000.0 / 60;
 constexpr double kSliceMs = 16;
 // A period console wrote about 640 lines a second: the picture is seen, not skipped over.
 constexpr std::uint64_t kWritesPerFrame = 11;
+constexpr double kReleaseWaitMs = 4;
 
 struct Stopped {};
-
-// What a person could see of the machine, to tell whether anything changed.
-class Snapshot {
-  public:
-    bool matches(const Machine& m) const {
-        const std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
-        return valid_ && writes_ == m.output_writes && mode_ == m.mode &&
-               cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
-               shape_ == m.cursor_shape && mouse_x_ == m.mouse.x && mouse_y_ == m.mouse.y &&
-               mouse_visible_ == m.mouse.visible() &&
-               std::memcmp(dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
-               video_.size() == bytes && std::memcmp(video_.data(), m.video(), bytes) == 0;
-    }
-    void take(const Machine& m) {
-        valid_ = true;
-        writes_ = m.output_writes;
-        mode_ = m.mode;
-        cursor_x_ = m.cursor_x;
-        cursor_y_ = m.cursor_y;
-        shape_ = m.cursor_shape;
-        mouse_x_ = m.mouse.x;
-        mouse_y_ = m.mouse.y;
-        mouse_visible_ = m.mouse.visible();
-        std::memcpy(dac_.data(), m.dac.data(), sizeof m.dac);
-        video_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
-    }
-    void clear() { valid_ = false; }
-
-  private:
-    bool valid_ = false;
-    std::uint64_t writes_ = 0;
-    int mode_ = 0, cursor_x_ = 0, cursor_y_ = 0, shape_ = 0;
-    int mouse_x_ = 0, mouse_y_ = 0;
-    bool mouse_visible_ = false;
-    std::array<Rgb, 256> dac_{};
-    std::vector<std::uint8_t> video_;
-};
 
 bool has_blinking_cells(const Machine& m) {
     const std::uint8_t* cells = m.video();
@@ -108,8 +74,6 @@ bool cursor_on_screen(const Machine& m) {
 
 class WebFrontend final : public Frontend {
   public:
-    explicit WebFrontend(std::span<const LinkedProgram> linked) : linked_(linked) {}
-
     void take_console(Machine& m) override { paint(m, emscripten_get_now()); }
 
     void present(Machine& m) override {
@@ -125,23 +89,33 @@ class WebFrontend final : public Frontend {
         if (emscripten_get_now() - last_yield_ms_ >= kSliceMs) wait(0);
     }
 
-    void poll(Machine& m, Poll why) override {
+    void poll(Machine& m, Poll why, Wait wait) override {
         take_events(m);
-        if (why == Poll::KeyRead) {
-            while (m.keys.empty()) {
-                paint(m, emscripten_get_now());
-                wait_for_input(m);
-            }
-            return;
-        }
-        if (delivered_) return;
-        if (key_test_.matches(m)) {
-            // The program polls an unchanging screen: it is idle until the page wakes it.
-            paint(m, emscripten_get_now());
-            wait_for_input(m);
-        } else {
-            key_test_.take(m);
-            present(m);
+        switch (why) {
+            case Poll::KeyRead:
+                while (m.keys.empty()) {
+                    paint(m, emscripten_get_now());
+                    wait_for_input(m, false);
+                }
+                return;
+            case Poll::KeyTest:
+                if (delivered_) return;
+                if (wait == Wait::None) {
+                    present(m);
+                } else {
+                    // The program polls an unchanging screen: it is idle until the page wakes it.
+                    paint(m, emscripten_get_now());
+                    wait_for_input(m, wait == Wait::UntilNextSecond);
+                }
+                return;
+            case Poll::MouseRelease:
+                // A held button is released by a person: give them the time it takes.
+                if (!delivered_ && m.mouse.buttons != 0) {
+                    paint(m, emscripten_get_now());
+                    this->wait(kReleaseWaitMs);
+                    take_events(m);
+                }
+                return;
         }
     }
 
@@ -160,7 +134,6 @@ class WebFrontend final : public Frontend {
     }
 
     TimeOfDay time_of_day() override {
-        clock_read_ = true;
         int t[4];
         vorn_local_time(t);
         return {t[0], t[1], t[2], t[3]};
@@ -170,24 +143,6 @@ class WebFrontend final : public Frontend {
 
     void plain_output(std::string_view bytes) override {
         vorn_plain_output(bytes.data(), static_cast<int>(bytes.size()));
-    }
-
-    int run_command(Machine& m, const std::vector<std::string>& argv) override {
-        if (argv.empty()) return -1;
-        for (const LinkedProgram& p : linked_) {
-            if (strcasecmp(argv[0].c_str(), p.file) != 0) continue;
-            // The program's file must be there, as DOS would have loaded it from the folder.
-            if (dos::access(p.file, 0) != 0) return -1;
-            paint(m, emscripten_get_now());
-            std::vector<std::string> words = argv;
-            std::vector<char*> args;
-            for (auto& w : words) args.push_back(w.data());
-            args.push_back(nullptr);
-            const int status = run_with_exit(p.main, static_cast<int>(words.size()), args.data());
-            key_test_.clear();
-            return status;
-        }
-        return -1;
     }
 
     void program_ended(Machine& m, int) override { paint(m, emscripten_get_now()); }
@@ -204,13 +159,12 @@ class WebFrontend final : public Frontend {
         }
         bool broke = false;
         delivered_ = input_.deliver(m, broke);
-        if (broke) dos::exit(0);
+        if (broke) dos::ctrlbreak();
     }
 
-    void wait_for_input(Machine& m) {
+    void wait_for_input(Machine& m, bool clock) {
         const double now = emscripten_get_now();
-        const WakeReasons why{has_blinking_cells(m), cursor_on_screen(m), clock_read_};
-        clock_read_ = false;
+        const WakeReasons why{has_blinking_cells(m), cursor_on_screen(m), clock};
         double ms = next_wake_in(why, now, vorn_wall_ms());
         if (ms >= 0) ms += 2;  // timers may come a little early: land just past the flip
         wait(ms);
@@ -231,7 +185,7 @@ class WebFrontend final : public Frontend {
                                 (!cursor || phase.cursor_on == painted_phase_.cursor_on);
         last_paint_ms_ = now;
         frame_writes_ = m.output_writes;
-        if (same_phase && drawn_.matches(m)) return;
+        if (same_phase && drawn_.unchanged(m)) return;
         const present::Frame frame = present::snapshot(m);
         pixel::render_into(frame, pixel::Phase{phase.blink_on, phase.cursor_on}, image_);
         vorn_paint(image_.rgba.data(), image_.width, image_.height, m.rows());
@@ -250,14 +204,12 @@ class WebFrontend final : public Frontend {
         return -1;
     }
 
-    std::span<const LinkedProgram> linked_;
     InputQueue input_;
     bool delivered_ = false;
-    bool clock_read_ = false;
     double last_paint_ms_ = -1e9, last_yield_ms_ = 0, delay_end_ms_ = 0;
     std::uint64_t frame_writes_ = 0;
     Phase painted_phase_{true, true};
-    Snapshot drawn_, key_test_;
+    present::Watch drawn_;
     pixel::Image image_;
 };
 
@@ -277,24 +229,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* vorn_screen_text() {
 }
 
 int run(ProgramMain program, std::vector<std::string> argv, std::span<const LinkedProgram> linked) {
-    auto front = std::make_unique<WebFrontend>(linked);
-    Machine& m = machine();
-    m.reset();
-    m.frontend = front.get();
     std::vector<char*> args;
     for (auto& w : argv) args.push_back(w.data());
     args.push_back(nullptr);
-    const std::size_t mark = exit_handlers_mark();
-    int status;
     try {
-        status = run_with_exit(program, static_cast<int>(argv.size()), args.data());
-        front->program_ended(m, status);
+        return run_program(static_cast<int>(argv.size()), args.data(), program, linked,
+                           [] { return std::unique_ptr<Frontend>(new WebFrontend()); });
     } catch (const Stopped&) {
-        discard_exit_handlers(mark);
-        status = kStopped;
+        machine().frontend = nullptr;  // it went with the program; the next start resets the rest
+        return kStopped;
     }
-    m.frontend = nullptr;
-    return status;
 }
 
 }  // namespace dos::web

@@ -5,20 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/program.h"
+#include "platform/machine.h"
 
 namespace dos::web {
 
 inline constexpr int kStopped = -1000;  // run() result when the page stopped the program
 
-// A program linked into the page, found by the command processor under its file's name.
-struct LinkedProgram {
-    const char* file;
-    ProgramMain main;
-};
-
-// Runs `program` on a fresh machine with the page as its front-end. `argv` includes the
-// program's name. Returns its exit status, or kStopped when the page asked for another program.
+// Runs `program` on a fresh machine with the page as its front-end; `linked` are the programs its
+// command processor starts in-process. `argv` includes the program's name. Returns its exit
+// status, or kStopped when the page asked for another program.
 int run(ProgramMain program, std::vector<std::string> argv, std::span<const LinkedProgram> linked);
 
 }  // namespace dos::web

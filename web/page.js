@@ -144,6 +144,7 @@
       if (which === APPLY) {
         const app = readFile('vorn.app');
         if (app) {
+          if (download.href) URL.revokeObjectURL(download.href);
           download.href = URL.createObjectURL(new Blob([app], { type: 'application/octet-stream' }));
           download.hidden = false;
           offered = true;
@@ -182,14 +183,21 @@
   window.addEventListener('hashchange', () => {
     const which = location.hash === '#apply' ? APPLY : READER;
     if (which === running) return;
-    if (running === APPLY && filling &&
-        !confirm('Leave the application form? What you typed so far is lost.')) {
-      history.replaceState(null, '', '#apply');
+    const leave = running === APPLY && filling
+      ? confirm('Leave the application form? What you typed so far is lost.')
+      : !offered || confirm('vorn.app has not been downloaded. Leave it behind?');
+    if (!leave) {
+      history.replaceState(null, '', running === READER ? '#' : '#apply');
       return;
     }
+    offered = false;
     start(which);
   });
-  again.addEventListener('click', () => start(location.hash === '#apply' ? APPLY : READER));
+  again.addEventListener('click', () => {
+    if (offered && !confirm('vorn.app has not been downloaded. Leave it behind?')) return;
+    offered = false;
+    start(location.hash === '#apply' ? APPLY : READER);
+  });
   download.addEventListener('click', () => { offered = false; });
   window.addEventListener('beforeunload', (e) => {
     if ((running === APPLY && filling) || offered) {

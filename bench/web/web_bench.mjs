@@ -74,6 +74,7 @@ try {
     return { task: get('TaskDuration'), script: get('ScriptDuration'), at: get('Timestamp') };
   };
   const cpu = async (what, seconds = 5) => {
+    await new Promise((r) => setTimeout(r, 1000));  // past any opening effect
     const wakes0 = await page.evaluate(() => window.vorn.timeline.wakes);
     const a = await metric();
     await new Promise((r) => setTimeout(r, seconds * 1000));

@@ -43,8 +43,9 @@ web: web-setup build
 	  -DVORN_HOST_BUILD=$(CURDIR)/$(HOST_DIR) -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target vorn_web -- --no-print-directory
 
+PORT ?= 8080
 serve: web
-	node web/serve.js $(HOST_DIR)/web
+	node web/serve.js $(HOST_DIR)/web $(PORT)
 
 bench-web: web
 	node bench/web/web_bench.mjs $(HOST_DIR)/web

@@ -125,7 +125,9 @@ class WebFrontend final : public Frontend {
         // should have, so a run of delays keeps its pace on average.
         delay_end_ms_ = (delay_end_ms_ > now - kFrameIntervalMs ? delay_end_ms_ : now) +
                         milliseconds;
-        paint(m, now);
+        // Short delays in a row are an animation: shown at most 60 frames a second.
+        if (milliseconds >= kFrameIntervalMs || now - last_paint_ms_ >= kFrameIntervalMs)
+            paint(m, now);
         for (double t = now; t < delay_end_ms_; t = emscripten_get_now()) {
             wait(delay_end_ms_ - t);
             take_events(m);

@@ -50,7 +50,7 @@
   let audio = null;
 
   // For the benchmark: when the first screen stood, and how often a waiting program woke.
-  const timeline = { firstPaint: 0, firstWait: 0, wakes: 0 };
+  const timeline = { firstWait: 0, wakes: 0 };
 
   // A yield that lets the browser run at once, without the clamping timers get.
   const channel = new MessageChannel();
@@ -101,7 +101,6 @@
       image.data.set(rgba);
       ctx.putImageData(image, 0, 0);
       rows = screenRows;
-      if (!timeline.firstPaint) timeline.firstPaint = performance.now();
     },
 
     beep() {

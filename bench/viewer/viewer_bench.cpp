@@ -1,4 +1,4 @@
-// The viewer in tmux. Playback at speed 10 of gallery 2's 640-line picture against `cat` of the
+// The viewer in tmux. Playback at speed 10 of gallery 2's longest picture against `cat` of the
 // same bytes (as UTF-8) into a pane of the same size: each timed from the key that starts it to
 // the moment the pane shows its final screen. And the CPU the list uses while it waits with its
 // clock ticking. VORN_VIEWER_EXE in the environment names another executable to measure.
@@ -22,7 +22,13 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRecord = 3;  // gallery 2's 640-line picture
+// Gallery 2's longest picture, the one that scrolls longest.
+const int kRecord = [] {
+    int longest = 0;
+    for (int i = 1; i < vornview::kGallery2Count; ++i)
+        if (vornview::pic1[i].len > vornview::pic1[longest].len) longest = i;
+    return longest;
+}();
 
 std::string run(const std::string& command) {
     std::string out;
@@ -111,7 +117,7 @@ std::string viewer_command() {
            viewer_exe().filename().string() + " " + VORN_LAUNCH_TOKEN + " 2";
 }
 
-// The list, gallery 2, the 640-line picture highlighted.
+// The list, gallery 2, the longest picture highlighted.
 bool at_list(Tmux& t) {
     t.start(viewer_command());
     if (!t.wait_for("SKYLINE")) return false;

@@ -77,16 +77,18 @@
     stopRequested: false,
     waitingFor: null,  // the time-out of the program's wait for input (-1: none), or null
 
-    wait(ms) {
+    wait(ms, idle) {
       if (ms === 0) {
         return new Promise((resolve) => { yields.push(resolve); channel.port2.postMessage(0); });
       }
-      if (!timeline.firstWait) timeline.firstWait = performance.now();
-      ++timeline.wakes;
+      if (idle) {
+        if (!timeline.firstWait) timeline.firstWait = performance.now();
+        ++timeline.wakes;
+      }
       if (vorn.events.length || vorn.stopRequested) return Promise.resolve();
       return new Promise((resolve) => {
         waiting = resolve;
-        vorn.waitingFor = ms;
+        if (idle) vorn.waitingFor = ms;
         if (ms > 0) waitTimer = setTimeout(wake, ms);
       });
     },

@@ -92,6 +92,23 @@ try {
   await keys('Enter', 'PageDown', 'Enter');
   await until(/Current Time/);
   await cpu('viewer, picture list (its clock)');
+
+  // The gallery's longest picture at full speed, as fast as a period console showed it.
+  const table = fs.readFileSync(path.join(webDir, '..', 'generated/viewer/pictures_table.cpp'), 'utf8');
+  const gallery1 = table.slice(table.indexOf('pic['), table.indexOf('pic1['));
+  const lens = [...gallery1.matchAll(/, (\d+)\},/g)].map((m) => Number(m[1]));
+  const pick = lens.indexOf(Math.max(...lens));
+  for (let i = 0; i < pick; ++i) await keys('ArrowDown');
+  await until(/Speed = 10/);
+  const t0 = await page.evaluate(() => performance.now());
+  await keys('Enter');
+  await page.waitForFunction(() => !window.vorn.screenText().includes('Filename') &&
+    window.vorn.waitingFor !== null, { timeout: 20000 });
+  const took = (await page.evaluate(() => performance.now())) - t0;
+  console.log(`viewer, a ${lens[pick]}-line picture at speed 10: ${(took / 1000).toFixed(2)} s, ` +
+    `${(lens[pick] / took * 1000).toFixed(0)} lines a second (a period console: about 640)`);
+  await keys('x');
+  await until(/Filename/);
   await keys('Escape');
   await page.evaluate(() => { location.hash = '#apply'; });
   await until(/The Vorn Application Form/);

@@ -32,8 +32,8 @@ EM_JS(int, vorn_take_event, (int* out), {
 });
 EM_JS(int, vorn_stop_requested, (), { return Module.vorn.stopRequested ? 1 : 0; });
 // Resolves when input arrives, the page wants another program, or after `ms` (never when < 0;
-// at once, after the browser had its turn, when 0).
-EM_ASYNC_JS(void, vorn_wait, (double ms), { await Module.vorn.wait(ms); });
+// at once, after the browser had its turn, when 0). `idle`: the program waits for input.
+EM_ASYNC_JS(void, vorn_wait, (double ms, int idle), { await Module.vorn.wait(ms, idle); });
 EM_JS(void, vorn_beep, (), { Module.vorn.beep(); });
 EM_JS(void, vorn_plain_output, (const char* text, int length), {
     Module.vorn.plainOutput(UTF8ToString(text, length));
@@ -169,12 +169,12 @@ class WebFrontend final : public Frontend {
         const WakeReasons why{has_blinking_cells(m), cursor_on_screen(m), clock};
         double ms = next_wake_in(why, now, vorn_wall_ms());
         if (ms >= 0) ms += 2;  // timers may come a little early: land just past the flip
-        wait(ms);
+        wait(ms, true);
         take_events(m);
     }
 
-    void wait(double ms) {
-        vorn_wait(ms);
+    void wait(double ms, bool idle = false) {
+        vorn_wait(ms, idle ? 1 : 0);
         last_yield_ms_ = emscripten_get_now();
         if (vorn_stop_requested()) throw Stopped{};
     }

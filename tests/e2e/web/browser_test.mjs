@@ -136,6 +136,14 @@ test('an article opened and paged', async () => {
   await waitFor(/Sixteen Is Plenty/, 'the articles section');
   await key('Enter');
   await waitFor(/SIXTEEN IS PLENTY/, 'the article\'s first page');
+  // The reader shades its palette for the article: colours the card's defaults do not have.
+  const { data } = await canvasPixels();
+  const levels = new Set([0, 85, 170, 255]);
+  let shaded = false;
+  for (let i = 0; i < data.length && !shaded; i += 4) {
+    shaded = !levels.has(data[i]) || !levels.has(data[i + 1]) || !levels.has(data[i + 2]);
+  }
+  assert.ok(shaded, 'the article shows only the default palette: the DAC is not live');
   const lines = fs.readFileSync(
     path.join(source, 'issue/articles/2-articles/01-sixteen-is-plenty.txt'), 'latin1').split(/\r?\n/);
   const text = (shown) => shown.slice(9, 21).map((l) => l.trimEnd());

@@ -156,7 +156,7 @@ class WebFrontend final : public Frontend {
         int e[4];
         while (vorn_take_event(e)) {
             InputEvent ev{static_cast<InputEvent::Kind>(e[0]), e[1], e[2], e[3]};
-            if (ev.kind == InputEvent::Kind::Key) ev.a = unicode_to_cp437(e[1]);
+            if (ev.kind == InputEvent::Kind::Key) ev.a = cp437_of(e[1]);
             if (ev.kind != InputEvent::Kind::Key || ev.a >= 0) input_.push(ev);
         }
         bool broke = false;
@@ -195,15 +195,11 @@ class WebFrontend final : public Frontend {
         painted_phase_ = phase;
     }
 
-    static int unicode_to_cp437(int code_point) {
-        if (code_point >= 0x20 && code_point < 0x7F) return code_point;
-        if (code_point == 8 || code_point == 9 || code_point == 13 || code_point == 27 ||
-            code_point == 0)
-            return code_point;
-        for (int c = 0x80; c < 0x100; ++c)
-            if (static_cast<int>(cp437_to_unicode(static_cast<std::uint8_t>(c))) == code_point)
-                return c;
-        return -1;
+    // Keys come as characters, the BIOS's control codes (Enter, Esc, Backspace, 0) as they are.
+    static int cp437_of(int code_point) {
+        if (code_point >= 0 && code_point < 0x20) return code_point;
+        const auto c = unicode_to_cp437(static_cast<char32_t>(code_point));
+        return c ? *c : -1;
     }
 
     InputQueue input_;

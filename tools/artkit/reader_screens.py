@@ -19,6 +19,7 @@ from artkit import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN,
                     LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE, FULL, UPPER, LOWER, LEFT,
                     RIGHT, LIGHT, MEDIUM, DARK)
 import fonts
+import reader_logos as logos
 
 ITEMS = ['Vorn Stuff', 'Articles', 'Reviews', 'Interviews', 'Captures', 'Lit.', 'Stories', 'Quit ']
 COLS_A = [3, 15, 26, 35, 48, 58, 64, 74]   # interface 1
@@ -44,18 +45,38 @@ def ramp_cell(c, x, y, t, ramp, rng=None, jitter=0.0):
     c.put(x, y, ch, a)
 
 
-def menu_row(c, y, cols, item_attr, sep=None, sep_attr=0x08, last_col=80, gap_attr=0x00):
-    """The eight main-menu texts at their columns; blanks and a separator mark between them."""
-    c.fill(1, y, last_col, y, ' ', gap_attr)
-    ends = []
+def menu_row(c, y, cols, item_attr, fill=' ', fill_attr=0x00, last_col=80):
+    """The eight main-menu texts at their columns, every cell between them alike, so that the
+    gaps of two and three cells look the same."""
+    c.fill(1, y, last_col, y, fill, fill_attr)
     for x, t in zip(cols, ITEMS):
         c.text(x, y, t, item_attr)
-        ends.append(x + len(t))
-    if sep:
-        for i in range(len(cols) - 1):
-            mid = (ends[i] + cols[i + 1] - 1) // 2
-            if ends[i] <= mid < cols[i + 1]:
-                c.put(mid, y, sep, sep_attr)
+
+
+def sky(c, x0, y0, chart, colours):
+    """Stars placed by hand: a chart of text rows from (x0, y0), each mark drawn in its colour
+    (a blank is no star)."""
+    for dy, line in enumerate(chart):
+        for dx, ch in enumerate(line):
+            if ch != ' ':
+                c.put(x0 + dx, y0 + dy, *colours[ch])
+
+
+def paint(c, x0, py0, art, colours=None):
+    """A small picture in half-block pixels, one hex digit a pixel, '.' nothing."""
+    for dy, line in enumerate(art):
+        for dx, ch in enumerate(line):
+            if ch != '.':
+                c.pix(x0 + dx, py0 + dy, int(ch, 16) if colours is None else colours[ch])
+
+
+def ridge(points):
+    """Pixel row of a skyline at every column 0..80, straight between the points given."""
+    out = [0] * 82
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        for x in range(x1, x2 + 1):
+            out[x] = round(y1 + (y2 - y1) * (x - x1) / max(1, x2 - x1))
+    return out
 
 
 def logo(c, x, py, font, colours, shadow_colour=None, gap=2):
@@ -94,9 +115,26 @@ def star(c, x, y, rng, colours=(WHITE, GREY, DGREY, DGREY), chars='.·∙*+·'):
 # --------------------------------------------------------------------------------------------
 # Interface 1: the classic, white and greys on black (INT3, HDR1).
 
+KESTREL = logos.STYLES['kestrel']
+
+# The moon of interface 1, lit from the sun beyond the right edge; its seas in grey.
+MOON = ['....ffff....',
+        '..fffffff7..',
+        '.ffff7ffff7.',
+        'fff777ffff77',
+        'ffff77fff777',
+        'fffffffff778',
+        'ffffff7ff778',
+        '.ffffff7778.',
+        '..ff777788..',
+        '....7788....']
+
+NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·', 0x08),
+               'o': ('°', 0x08), "'": ('∙', 0x0F)}
+
+
 def int3(n):
     c = Canvas()
-    rng = random.Random(8)
     for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
         ramp_cell(c, x, 1, max(0.0, 1 - x / 22), RAMP_GREY)
     c.hline(23, 79, 1, '─', 0x08)
@@ -104,10 +142,37 @@ def int3(n):
     c.text(62, 1, '■', 0x0F)
     c.text(63, 1, ' winter 1993 ', 0x07)
 
-    w = logo(c, 4, 3, fonts.BIG, [WHITE, WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY,
-                                  DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    w = logos.draw(c, 'kestrel', 3, 3, **KESTREL)
+    x0 = 3 + w + 4
+    # The moon over the far hills, the near ridge black against them, a lake below.
+    paint(c, 66, 17, MOON)
+    far = ridge([(0, 30), (6, 28), (13, 23), (17, 25), (24, 21), (31, 26), (36, 24), (43, 28),
+                 (50, 25), (55, 27), (61, 31), (68, 29), (74, 32), (80, 30)])
+    near = ridge([(0, 36), (5, 34), (12, 37), (20, 33), (27, 36), (33, 35), (40, 39), (47, 37),
+                  (53, 34), (58, 36), (65, 38), (72, 35), (80, 38)])
+    for x in range(1, 80):
+        lit_far = far[x + 1] > far[x - 1]  # faces the moon
+        for py in range(far[x], 43):
+            c.pix(x, py, GREY if py == far[x] and lit_far else DGREY)
+        lit_near = near[x + 1] > near[x - 1]
+        for py in range(near[x], 43):
+            c.pix(x, py, (GREY if lit_near else DGREY) if py == near[x] else BLACK)
+    # Pines on the near ridge, each its own height, black against the far hills.
+    for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
+        top = near[cx] - h
+        for py in range(top, near[cx] + 1):
+            half = (py - top) // 2
+            for x in range(cx - half, cx + half + 1):
+                c.pix(x, py, BLACK)
+        c.pix(cx, top - 1, BLACK)
     c.flatten()
-    x0 = 4 + w + 4
+    # The far hills fade into the mist that lies in the valley, lighter toward the bottom.
+    mist = [(FULL, 0x08), (DARK, 0x78), (MEDIUM, 0x78), (LIGHT, 0x78)]
+    for x in range(1, 80):
+        crest, floor = (far[x] + 1) // 2 + 1, (near[x] - 1) // 2
+        for y in range(crest, floor):
+            step = (y - crest) * len(mist) // max(1, floor - crest)
+            c.put(x, y, *mist[min(step, len(mist) - 1)])
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -117,31 +182,20 @@ def int3(n):
     c.text(x0 + 7, 6, 'Kestrel', 0x0F)
     c.text(x0, 7, 'code ', 0x08)
     c.text(x0 + 5, 7, 'Bytewright', 0x0F)
-
-    # Night: the moon over two ranges of hills and a lake.
-    sphere(c, 69, 20, 4.6, [DGREY, GREY, WHITE, WHITE])
-    far = [27 + 3 * math.sin(x / 6.5) + 1.5 * math.sin(x / 2.7 + 1) + 2 * math.sin(x / 17 + 3)
-           for x in range(81)]
-    near = [35 + 2.5 * math.sin(x / 9.0 + 2) + 1.2 * math.sin(x / 3.3) for x in range(81)]
-    for x in range(1, 80):
-        for py in range(int(far[x]), 44):
-            c.pix(x, py, GREY)
-        for py in range(int(near[x]), 44):
-            c.pix(x, py, DGREY)
-    c.flatten()
-    for y in range(9, 22):  # mist in the far hills, rock in the near ones
-        for x in range(1, 80):
-            cell = c.get(x, y)
-            if cell == (FULL, 0x07):
-                depth = y - (int(far[x]) + 1) // 2 + rng.choice([0, 0, 0, 1, -1])
-                c.put(x, y, [DARK, DARK, MEDIUM, MEDIUM, LIGHT][max(0, min(4, depth))], 0x07)
-            elif cell == (FULL, 0x08):
-                depth = y - (int(near[x]) + 1) // 2 + rng.choice([0, 0, 0, 1])
-                c.put(x, y, DARK if depth < 2 else FULL, 0x08)
-    for x in range(1, 80):  # the lake, the moon's path on it
-        c.put(x, 22, LIGHT if rng.random() < 0.2 else UPPER, 0x08)
-    for x in range(64, 75):
-        c.put(x, 22, rng.choice(['▀', '─', '▄']), rng.choice([0x0F, 0x07, 0x07, 0x08]))
+    sky(c, 1, 8, [
+        "  .        *     ,           +                 ,     .        ,     *   ,   ",
+        "     ,            .     '         ,      +             ,                 . ",
+        " +         ,              ,            .       ,              .     ,      ",
+        "      .          ,    .         o                  .      ,                ",
+        "  ,                                 ,        ,                             ",
+        "           ,               ,                                            ,  ",
+    ], NIGHT_STARS)
+    c.text(49, 8, 'kst!', 0x08)
+    c.fill(1, 22, 79, 22, ' ', 0x00)  # the lake, the moon's path on it thinning out
+    for x, ch, a in [(62, '·', 0x08), (64, '─', 0x08), (65, '─', 0x07), (67, '▀', 0x07),
+                     (68, '▀', 0x0F), (69, '▀', 0x0F), (70, '─', 0x07), (72, '─', 0x08),
+                     (75, '·', 0x08), (58, '·', 0x08), (20, '─', 0x08), (38, '·', 0x08)]:
+        c.put(x, 22, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
     x = c.text(x, 23, '+1 (555) 013-4471', 0x08) + 2
@@ -156,40 +210,32 @@ def int3(n):
                       ('Enter', 'open'), ('Esc', 'leave')]:
         x = c.text(x, y, ' %s ' % key, 0x0F)
         x = c.text(x, y, what + ' ', 0x07) + 3
-    menu_row(c, 25, COLS_A, 0x08, sep='·', sep_attr=0x07, last_col=79)
-
-    sky = [(x, y) for y in range(2, 16) for x in range(1, 80)
-           if open_sky(c, x, y) and not (x < 4 + w + 2 and y < 9)]
-    scatter(c, 90, 41, sky, star)
-    hills = [(x, y) for y in range(15, 22) for x in range(1, 80) if c.get(x, y) == (FULL, 0x08)]
-    scatter(c, n, 42, hills, lambda c, x, y, r: c.put(x, y, r.choice([LIGHT, MEDIUM, DARK]),
-                                                     r.choice([0x08, 0x08, 0x07])))
-    for yy in range(2, 22):  # the sky stays black where no star fell
+    menu_row(c, 25, COLS_A, 0x08, fill='·', fill_attr=0x08, last_col=79)
+    for yy in range(2, 22):  # the sky stays black where no star is
         for x in range(1, 80):
             if free(c, x, yy):
                 c.put(x, yy, ' ', 0x00)
-    for yy in range(1, 26):  # column 80 is never drawn on this screen
-        c.cells[yy - 1][79] = None
     return c
 
 
 def hdr1(n):
     c = Canvas()
-    w = logo(c, 3, 1, fonts.MEDIUM, [WHITE, WHITE, GREY, GREY, GREY, DGREY, DGREY, DGREY],
-             shadow_colour=DGREY)
-    sphere(c, 75, 4, 3.3, [DGREY, GREY, WHITE, WHITE])
+    small = logos.squash(logos.KESTREL, {3, 8})
+    w = logos.draw(c, 'kestrel', 2, 1, mask=small, **KESTREL)
+    x0 = 2 + w + 4
+    # The far hills of the main screen, their mist, under the header's text.
+    hills = ridge([(x0 - 2, 9), (x0 + 3, 8), (x0 + 8, 9), (x0 + 13, 6), (x0 + 18, 8),
+                   (x0 + 21, 7), (80, 9)])
+    for x in range(x0 - 2, 81):
+        for py in range(hills[x], 11):
+            c.pix(x, py, GREY if py == hills[x] and hills[x + 1] > hills[x - 1] else DGREY)
     c.flatten()
-    x0 = 3 + w + 4
     c.text(x0, 1, 'the article reader', 0x0F)
     c.text(x0, 2, 'issue four', 0x07)
     c.text(x0 + 11, 2, '·', 0x08)
     c.text(x0 + 13, 2, 'winter 1993', 0x07)
-    c.text(x0, 3, 'ansi & vga art scene', 0x08)
-    for x in range(x0, 70):  # a far ridge under the moon
-        ramp_cell(c, x, 4, 0.15 + 0.25 * math.sin(x / 3.0) ** 2, RAMP_GREY)
-    c.hline(1, 80, 5, '─', 0x08)
-    for x in range(1, 80, 9):
-        c.put(x, 5, '┬', 0x08)
+    c.text(x0 + 19, 3, 'kst!', 0x08)
+    sky(c, x0, 3, ["  ,    .     +     "], NIGHT_STARS)
     c.fill(1, 6, 80, 6, ' ', 0x00)
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
@@ -209,56 +255,68 @@ def hdr1(n):
     c.text(7, 25, '· issue four · The Glass Orchard WHQ +1 (555) 013-4471', 0x08)
     c.text(65, 25, 'art ', 0x08)
     c.text(69, 25, 'Kestrel', 0x07)
-    spots = [(x, y) for y in range(1, 5) for x in range(x0 - 2, 81) if open_sky(c, x, y)]
-    scatter(c, n, 7, spots, star)
     return c
 
 
 # --------------------------------------------------------------------------------------------
 # Interface 2: a light-grey menu bar over a red and yellow sunset (INT1, HDR2).
 
-def sunset_sky(c, x1, x2, y1, y2, rng, jitter=0.09):
+TALLOWMERE = logos.STYLES['tallowmere']
+
+
+def glow(c, x1, x2, y1, y2, cx, cy, reach, ramp, lift=0.0):
+    """A sky lit by a low sun at cell (cx, cy): the ramp runs in rings toward it."""
     for y in range(y1, y2 + 1):
         for x in range(x1, x2 + 1):
-            ramp_cell(c, x, y, (y - y1) / max(1, y2 - y1), RAMP_SUNSET, rng, jitter)
+            d = math.hypot((x - cx) / 2.2, y - cy)
+            ramp_cell(c, x, y, max(0.0, min(1.0, 1.0 - d / reach + lift)), ramp)
+
+
+def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
+    """The sun's path on the sea: dashes narrowing and darkening toward the viewer... and out."""
+    lengths = [3, 2, 4, 2, 3, 1, 2]
+    for y in range(y1, y2 + 1):
+        half = half0 - (y - y1) * shrink
+        if half < 1:
+            break
+        x = int(round(cx - half)) + (y % 2)
+        k = y
+        while x < cx + half:
+            run = lengths[k % len(lengths)]
+            d = abs(x + run / 2 - cx) / half
+            colour = colours[0] if d < 0.35 else colours[1] if d < 0.7 else colours[2]
+            c.hline(x, min(x + run - 1, int(cx + half)), y, '▀' if y < y1 + 3 else '─',
+                    attr(colour))
+            x += run + 1 + (k % 2)
+            k += 3
 
 
 def int1(n):
     c = Canvas()
-    rng = random.Random(1993)
-    menu_row(c, 1, COLS_B, 0x70, sep='│', sep_attr=0x78, gap_attr=0x70)
+    menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    for y in range(2, 16):
-        for x in range(1, 81):
-            ramp_cell(c, x, y, 0.3 + (y - 2) / 13.0 * 0.52, RAMP_SUNSET, rng, 0.05)
+    glow(c, 1, 80, 2, 15, 40.5, 16, 21, RAMP_SUNSET, 0.1)
     c.disc(40.5, 31.5, 11, lambda py: YELLOW)
-    for py in range(32, 51):
+    for py, spans in [(25, [(35, 44)]), (28, [(30, 37), (44, 50)])]:
+        for x1, x2 in spans:  # thin clouds across the sun
+            for x in range(x1, x2 + 1):
+                if c.pixels[py - 1][x - 1] is not None:
+                    c.pix(x, py, RED)
+    for py in range(33, 51):
         for x in range(1, 81):
             c.pixels[py - 1][x - 1] = None
-    logo(c, 16, 5, fonts.BIG, [BLACK] * 12)
+    logos.draw(c, 'tallowmere', 16, 7, light=logos.rim(BLACK, LRED, 40 - 16, 12))
     c.flatten()
-    for x, y in [(70, 4), (73, 5), (68, 6), (9, 10), (12, 9)]:  # birds
+    for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
         c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
     for x in range(1, 81):  # the horizon glows under the sun
-        c.put(x, 16, '▀', 0x0E if abs(x - 40.5) < 13 else 0x0C if abs(x - 40.5) < 20 else 0x04)
+        d = abs(x - 40.5)
+        c.put(x, 16, '▀', 0x0E if d < 12 else 0x0C if d < 19 else 0x04)
     c.fill(1, 17, 80, 24, ' ', 0x00)
-    for y in range(17, 25):  # the sun's path on the sea: streaks thinning out downwards
-        half = 13 - (y - 17) * 1.1
-        x = int(40.5 - half) + rng.randint(0, 1)
-        while x < 40.5 + half:
-            run = rng.randint(2, 5)
-            d = abs(x + run / 2 - 40.5) / half
-            col = YELLOW if d < 0.4 else LRED if d < 0.75 else RED
-            c.hline(x, x + run - 1, y, '▀' if y < 20 else '─', attr(col))
-            x += run + rng.randint(1, 2)
-    sea = [(x, y) for y in range(17, 25) for x in range(1, 80)
-           if c.get(x, y) == (0x20, 0x00) and c.get(x + 1, y) == (0x20, 0x00)]
-
-    def wave(c, x, y, r):
-        a = attr(r.choice([RED, RED, BROWN, BLUE]))
-        c.put(x, y, '─', a)
-        c.put(x + 1, y, '─', a)
-    scatter(c, n, 5, sea, wave)
+    sun_on_water(c, 40.5, 17, 24, 13, 1.4, (YELLOW, LRED, RED))
+    for x, y in [(6, 18), (16, 20), (62, 19), (71, 21), (9, 23), (58, 23)]:  # far swell
+        c.text(x, y, '──', 0x04 if y < 21 else 0x01)
+    c.text(73, 24, 'tlw/hl', 0x04)
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
     c.text(7, 25, 'issue four', 0x70)
@@ -272,38 +330,45 @@ def int1(n):
     return c
 
 
+# While an article is read, colour 14 shows crimson: this header keeps it for the clouds.
+RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
+              ('▒', 0x4C), ('▓', 0x4C), ('█', 0x0C)]
+
+
 def hdr2(n):
     c = Canvas()
-    rng = random.Random(62)
-    for y in range(1, 9):
-        for x in range(1, 48):
-            ramp_cell(c, x, y, 0.42 + (y - 1) / 7.0 * 0.42, RAMP_SUNSET, rng, 0.02)
-    c.disc(24, 17.5, 7, lambda py: YELLOW)
+    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.0)
+    c.disc(24, 17.5, 7, lambda py: LRED)
     for py in range(17, 51):
         for x in range(1, 81):
             c.pixels[py - 1][x - 1] = None
-    logo(c, 7, 1, fonts.MEDIUM, [BLACK] * 8, gap=3)
+    logos.draw(c, 'tallowmere', 1, 1, light=logos.rim(BLACK, LRED, 23, 12))
     c.flatten()
-    c.fill(48, 1, 80, 8, ' ', 0x00)
-    c.vline(48, 1, 8, '▐', 0x04)
+    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'), (5, 11, 8, '▄'),
+                          (39, 46, 7, '▄')]:  # crimson clouds low over the sun
+        for x in range(x1, x2 + 1):
+            under = c.get(x, y)
+            c.put(x, y, ch, (under[1] & 0x70) | YELLOW)
+    c.fill(50, 1, 80, 8, ' ', 0x00)
+    c.vline(50, 1, 8, '▐', 0x04)
     c.text(51, 2, 'Title:', 0x0C)
-    c.text(50, 4, 'Author:', 0x0C)
-    c.text(50, 6, 'read', 0x04)
-    c.text(56, 6, '0', 0x0E)
-    c.text(69, 6, '100%', 0x0E)
-    c.hline(50, 80, 7, '─', 0x04)
-    c.text(50, 8, 'VORN', 0x0C)
-    c.text(55, 8, 'issue four · winter 1993', 0x04)
+    c.text(51, 4, 'Author:', 0x0C)
+    c.text(51, 6, 'read', 0x04)
+    c.text(56, 6, '0', 0x0C)
+    c.text(69, 6, '100%', 0x0C)
+    c.hline(51, 80, 7, '─', 0x04)
+    c.text(52, 8, 'VORN', 0x0C)
+    c.text(57, 8, 'issue four · winter 1993', 0x04)
     for x in range(1, 81):  # the horizon under the sun
-        c.put(x, 9, '▀', 0x0E if abs(x - 24) < 8 else 0x0C if abs(x - 24) < 14 else 0x04)
+        d = abs(x - 24)
+        c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 8 else 0x04)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0E, 0x04)
-    c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471  ·  24 hours  ·  14.4k', 0x04)
-    spots = [(x, y) for y in range(1, 9) for x in range(1, 48)
-             if c.get(x, y)[0] in (0x20, LIGHT, MEDIUM, DARK) and (c.get(x, y)[1] & 0x0F) != 0]
-    scatter(c, n, 11, spots, lambda c, x, y, r: c.put(x, y, r.choice('░▒▓'), c.get(x, y)[1]))
+    key_help(c, 24, KEYS, 0x0C, 0x04)
+    c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471', 0x04)
+    c.text(74, 25, 'tlw/hl', 0x04)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------

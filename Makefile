@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PRESET ?= debug
 
-.PHONY: all build run test asan bench clean
+.PHONY: all build run test asan bench screenshots clean
 
 all: build
 
@@ -24,6 +24,11 @@ bench:
 	cmake --build --preset release -j $(JOBS)
 	./build-release/bench/vorn_bench
 	./build-release/bench/viewer/vorn_viewer_bench
+	./build-release/bench/waiting/vorn_waiting_bench
+
+# The programs' screens as PNGs in docs/screenshots, taken headless from the built magazine.
+screenshots: build
+	cmake --build --preset $(PRESET) --target screenshots
 
 clean:
 	rm -rf build build-release build-asan

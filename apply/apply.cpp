@@ -31,10 +31,23 @@ bool appfileexists() {
     return dos::access("vorn.app", 0) == 0;
 }
 
+constexpr long kPage = 25 * 82;
+
+// A finished application is a form's page after the common questions' page. A run broken off
+// before one leaves less (nothing, the common page, a torn page).
+bool holdsapplication(const char* name) {
+    return dos::filesize(name) >= 2 * kPage;
+}
+
 // A "vorn.app" from an earlier run may not have been sent yet: keep it as "vorn.bak" rather
-// than deleting it. If it cannot be moved it stays and counts as this run's file.
+// than deleting it. One that holds no application must not cost the one kept before it, so it
+// goes instead. If it cannot be moved it stays and counts as this run's file.
 void keepoldapplication() {
     if (!appfileexists()) return;
+    if (!holdsapplication("vorn.app") && holdsapplication("vorn.bak")) {
+        dos::unlink("vorn.app");
+        return;
+    }
     dos::unlink("vorn.bak");
     dos::rename("vorn.app", "vorn.bak");
 }
@@ -121,6 +134,14 @@ std::int16_t choicemenu() {
 }
 
 int apply_main(int, char**) {
+    // A second form in the same folder would set the first one's file aside under it and mix
+    // pages into it: it touches nothing and says why.
+    if (dos::lockfolder() != 0) {
+        textcolor(RED);
+        cprintf("Error:  Another APPLY is running in this folder.");
+        cprintf("\r\nFinish that one first.");
+        return 10;
+    }
     dos::atexit(restorescreen);
     keepoldapplication();
     gettext(1, 1, 80, 25, savedscreen);

@@ -2,8 +2,12 @@
 #include "apply/apply.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "apply/test_support.h"
 #include "apply_screens.h"
@@ -176,7 +180,7 @@ class DelayRecorder final : public dos::Frontend {
     ~DelayRecorder() override { s_.machine().frontend = inner_; }
     void take_console(dos::Machine& m) override { inner_->take_console(m); }
     void present(dos::Machine& m) override { inner_->present(m); }
-    void poll(dos::Machine& m, dos::Poll why) override { inner_->poll(m, why); }
+    void poll(dos::Machine& m, dos::Poll why, dos::Wait wait) override { inner_->poll(m, why, wait); }
     void sleep(dos::Machine& m, unsigned ms) override {
         steps.push_back(Step{s_.now_ms(), ms, testing::snapshot(s_)});
         inner_->sleep(m, ms);
@@ -184,9 +188,7 @@ class DelayRecorder final : public dos::Frontend {
     dos::TimeOfDay time_of_day() override { return inner_->time_of_day(); }
     void beep(dos::Machine& m) override { inner_->beep(m); }
     void plain_output(std::string_view b) override { inner_->plain_output(b); }
-    int run_command(dos::Machine& m, const std::vector<std::string>& a) override {
-        return inner_->run_command(m, a);
-    }
+    void command_line(const std::vector<std::string>& a) override { inner_->command_line(a); }
     void program_ended(dos::Machine& m, int st) override { inner_->program_ended(m, st); }
 
     struct Step {
@@ -280,6 +282,174 @@ TEST(Apply, NoEarlierApplicationLeavesAnOldBakAlone) {
     s.key(27).key(' ');
     EXPECT_EQ(s.run(apply_main, {}, "apply.exe"), 0);
     EXPECT_EQ(readfile("vorn.bak"), "kept");
+}
+
+// A finished application, as a run leaves it: the common questions' page and a form's page.
+std::string finished(const unsigned char* form, const std::string& handle) {
+    return testing::page(COMMON, {{10, 11, handle}}) + testing::page(form, {});
+}
+
+int finishcourier(const std::string& handle) {
+    Session s;
+    s.ext(kDownScan).key('\r').keys(handle).keys(enters(18 + 9)).key(27).key(' ');
+    return s.run(apply_main, {}, "apply.exe");
+}
+
+int onlylook() {
+    Session s;
+    s.key(27).key(' ');
+    return s.run(apply_main, {}, "apply.exe");
+}
+
+// A run that finishes no application, however it ends, never costs the last one finished: the
+// next start sets its leftover aside without moving it over vorn.bak.
+TEST(Apply, ARunBrokenOffNeverCostsTheLastApplication) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> script;  // the second run, a member application
+        rlim_t limit;                          // file-size limit for it; 0: none
+    };
+    auto member = [](Session& s) { s.key('\r').key(' '); };
+    const Case cases[] = {
+        {"CtrlCInTheFirstField", [&](Session& s) { member(s); s.ctrl_break(); }, 0},
+        {"HangUpInTheFirstField", [&](Session& s) { member(s); s.end_of_input(); }, 0},
+        {"CtrlCInTheForm",
+         [&](Session& s) { member(s); s.keys(enters(18)).key('x').ctrl_break(); }, 0},
+        {"DiskFullOnTheCommonPage",
+         [&](Session& s) { member(s); s.keys(enters(18)).key(' '); }, 1000},
+        {"DiskFullOnTheMembersPage",
+         [&](Session& s) { member(s); s.keys(enters(18 + 6)).key(' '); }, 3000},
+        {"KilledWithAPageTorn",
+         [&](Session& s) {
+             member(s);
+             s.keys(enters(18)).then([](Session&) {
+                 testing::writefile("vorn.app", finished(MEMBER, "").substr(0, 3000));
+             });
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        ASSERT_EQ(finishcourier("Quillfeather"), 0);
+        const std::string first = readfile("vorn.app");
+        ASSERT_EQ(first, finished(COURIER, "Quillfeather"));
+        {
+            Session s;
+            c.script(s);
+            std::optional<testing::FileSizeLimit> limit;
+            if (c.limit) limit.emplace(c.limit);
+            s.run(apply_main, {}, "apply.exe");
+        }
+        EXPECT_EQ(readfile("vorn.bak"), first);
+        ASSERT_EQ(onlylook(), 0);
+        EXPECT_EQ(readfile("vorn.bak"), first) << "the third run cost the application";
+        EXPECT_FALSE(exists("vorn.app"));
+    }
+}
+
+// What the start does with the files an earlier run left, in every pairing that matters.
+TEST(Apply, TheStartSetsAsideOnlyWhatCostsNothing) {
+    const std::string older = finished(DIST, "Older");
+    const std::string newer = finished(COURIER, "Newer");
+    const std::string common = testing::page(COMMON, {});
+    enum Kind { None, File, Link, Folder };  // a link names a file holding a newer application
+    struct Case {
+        const char* name;
+        Kind app;
+        std::string appbytes;
+        Kind bak;
+        std::string bakbytes;
+        std::string wantbak;
+    };
+    const Case cases[] = {
+        {"EmptyBesideAnApplication", File, "", File, older, older},
+        {"CommonOnlyBesideAnApplication", File, common, File, older, older},
+        {"TornCommonBesideAnApplication", File, common.substr(0, 1000), File, older, older},
+        {"TornFormBesideAnApplication", File, newer.substr(0, 4099), File, older, older},
+        {"LinkBesideAnApplication", Link, "", File, older, older},
+        {"ANewerApplicationReplacesTheOlder", File, newer, File, older, newer},
+        {"AnApplicationWithATornTailIsStillOne", File, newer + "x", File, older, newer + "x"},
+        {"AnApplicationReplacesALink", File, newer, Link, "", newer},
+        // a folder cannot be moved or removed: it stays, and so does the application
+        {"FolderBesideAnApplication", Folder, "", File, older, older},
+        {"EmptyWithNoBak", File, "", None, "", ""},
+        {"EmptyBesideAnotherLeftover", File, "", File, common, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        testing::writefile("elsewhere.app", newer);
+        auto make = [](const char* name, Kind kind, const std::string& bytes) {
+            if (kind == File) testing::writefile(name, bytes);
+            if (kind == Link) std::filesystem::create_symlink("elsewhere.app", name);
+            if (kind == Folder) std::filesystem::create_directory(name);
+        };
+        make("vorn.app", c.app, c.appbytes);
+        make("vorn.bak", c.bak, c.bakbytes);
+        ASSERT_EQ(onlylook(), 0);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("vorn.bak")));
+        EXPECT_EQ(readfile("vorn.bak"), c.wantbak);
+        EXPECT_EQ(exists("vorn.app"), c.app == Folder);
+        EXPECT_EQ(readfile("elsewhere.app"), newer);
+    }
+}
+
+// The first form runs in a child process and is held in its courier form, the common page
+// written and the file open, while a second one starts here.
+TEST(Apply, ASecondFormInTheSameFolderRefusesAndTouchesNothing) {
+    WorkDir dir;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        Session s;
+        s.ext(kDownScan).key('\r').keys("First").keys(enters(18));
+        bool held = false;
+        s.on_idle([&](Session& self) {
+            if (held) return;
+            held = true;
+            char b = 1;
+            if (write(ready[1], &b, 1) != 1 || read(go[0], &b, 1) < 0) _exit(2);
+            self.keys(enters(9)).key(27).key(' ');
+        });
+        const int status = s.run(apply_main, {}, "apply.exe");
+        _exit(status == 0 ? 0 : 1);
+    }
+    // the child goes on, and is waited for, whatever happens here
+    struct Release {
+        int fd;
+        pid_t pid;
+        int status = -1;
+        ~Release() { finish(); }
+        void finish() {
+            if (pid < 0) return;
+            char b = 1;
+            (void)!write(fd, &b, 1);
+            waitpid(pid, &status, 0);
+            pid = -1;
+        }
+    } release{go[1], first};
+    char b;
+    ASSERT_EQ(read(ready[0], &b, 1), 1);
+    const std::string common = readfile("vorn.app");
+    ASSERT_EQ(common.size(), 2050u);
+
+    Session s;
+    EXPECT_EQ(s.run(apply_main, {}, "apply.exe"), 10);
+    EXPECT_EQ(s.text(1, 1, 48), "Error:  Another APPLY is running in this folder.");
+    EXPECT_EQ(s.text(2, 1, 22), "Finish that one first.");
+    EXPECT_EQ(s.attrs(1, 1, 1), "04");
+    EXPECT_EQ(readfile("vorn.app"), common);
+    EXPECT_FALSE(exists("vorn.bak"));
+
+    release.finish();
+    EXPECT_TRUE(WIFEXITED(release.status) && WEXITSTATUS(release.status) == 0);
+    EXPECT_EQ(readfile("vorn.app"), finished(COURIER, "First"));
+    EXPECT_FALSE(exists("vorn.bak"));
+    EXPECT_EQ(onlylook(), 0) << "the folder stayed claimed after the first form ended";
 }
 
 TEST(Apply, AStoppedScriptNeverHangs) {

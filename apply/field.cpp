@@ -10,12 +10,17 @@ namespace apply {
 
 namespace {
 
-// Always from the window's first cell. A stored control character is acted on by the console,
-// but only inside the field's one-row window: a LF clears that row, a CR returns to its left,
-// a BS steps back, a BEL beeps; nothing outside the window is touched.
+// Always from the window's first cell.
 void showtext(const char* work) {
     gotoxy(1, 1);
     cprintf("%s", work);
+}
+
+// Only characters of the code page go into a page. A control character would act on the
+// screen or end the file early for a DOS reader (Ctrl-Z), and an extended key's scan code
+// is no character at all.
+bool storable(int c, bool extended) {
+    return !extended && c >= 32 && c != 127;
 }
 
 }  // namespace
@@ -37,9 +42,10 @@ std::int16_t editfield(FIELD& field) {
 
     int key;
     for (;;) {
-        key = readkey();
+        int c = getch();
+        const bool extended = c == 0;
+        key = extended ? 200 + getch() : c;
         if (key == kEnter || key == kDown || key == kUp) break;
-        const char c = static_cast<char>(key & 0xFF);
         if (key == kBackspace && count >= 1) {
             work[count - 1] = field.fill;
             work[count] = '\0';
@@ -47,9 +53,8 @@ std::int16_t editfield(FIELD& field) {
             --count;
             gotoxy(count + 1, 1);
             work[count] = '\0';
-        } else if (key != kBackspace && count < width && c != '\0') {
-            // A key whose low byte is 0 cannot be kept in a NUL-terminated text: refused.
-            work[count] = c;
+        } else if (storable(c, extended) && count < width) {
+            work[count] = static_cast<char>(c);
             work[count + 1] = '\0';
             showtext(work);
             ++count;

@@ -97,12 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ComingBackShortens", "hello", 5, {8, 8, kEnter}, "hel", kEnter, 0, 13},
         EditCase{"UpKeepsTheText", "", 5, {'q', kUp}, "q", kUp, 0, 11},
         EditCase{"DownKeepsTheText", "", 5, {'q', kDown}, "q", kDown, 0, 11},
-        EditCase{
-            "LeftAndRightAreStored", "", 5, {kLeft, kRight, kEnter}, "\x13\x15", kEnter, 0, 12},
-        EditCase{"EscAndTabAreStored", "", 5, {27, 9, kEnter}, "\x1b\t", kEnter, 0, 12},
-        // F5 stores a BEL, which beeps each time the text is written again; F1 stores 3
-        EditCase{
-            "ExtendedKeysStoreTheirLowByte", "", 5, {kF5, 259, kEnter}, "\x07\x03", kEnter, 2, 11},
+        EditCase{"LeftAndRightAreRefused", "", 5, {kLeft, kRight, kEnter}, "", kEnter, 2, 10},
+        EditCase{"EscAndTabAreRefused", "", 5, {27, 9, kEnter}, "", kEnter, 2, 10},
+        EditCase{"FunctionKeysAreRefused", "ab", 5, {kF5, 259, kEnter}, "ab", kEnter, 2, 12},
         EditCase{"AKeyWithLowByteZeroIsRefused", "", 5, {256, 'a', kEnter}, "a", kEnter, 1, 11},
         EditCase{"TextLongerThanTheFieldIsCut", "abcdefgh", 3, {kEnter}, "abc", kEnter, 0, 13}),
     [](const auto& p) { return std::string(p.param.name); });
@@ -146,9 +143,9 @@ TEST(EditField, AFullFieldLeavesTheCursorInTheCellBehindIt) {
     ASSERT_EQ(s.run(editonce, {}), 0);
 }
 
-// Control characters go to the console, which acts on them inside the field's one-row window:
-// a LF clears that row, a CR and a BS move back, a BEL beeps. Nothing outside it changes, and
-// the cell behind the field is at most blanked, never written.
+// Keys that the console would act on (a LF clears the row, a CR and a BS move back, a BEL
+// beeps), typed or as an extended key's low byte, are refused: nothing outside the field
+// changes, not even the cell behind it, and the field shows just what was typed.
 TEST(EditField, ControlCharactersStayInsideTheFieldsWindow) {
     struct Case {
         const char* name;
@@ -180,13 +177,105 @@ TEST(EditField, ControlCharactersStayInsideTheFieldsWindow) {
             for (int col = 1; col <= 80; ++col) {
                 if (r == 12 && col >= 30 && col <= 34) continue;  // the field itself
                 const std::size_t i = static_cast<std::size_t>((r - 1) * 80 + col - 1) * 2;
-                if (r == 12 && col == 35 && after[i] == ' ') continue;  // cleared by a LF
                 ASSERT_EQ(after[i], before[i]) << "col " << col << " row " << r;
                 ASSERT_EQ(after[i + 1], before[i + 1]) << "col " << col << " row " << r;
             }
         EXPECT_LE(std::strlen(field.text), 5u);
         EXPECT_EQ(field.text[std::strlen(field.text) - 1], 'z');
+        std::string shown = field.text;
+        shown.resize(5, ' ');
+        EXPECT_EQ(s.text(12, 30, 34), shown);
     }
+}
+
+// A key as the keyboard delivers it: an ordinary byte, or 0 and then a scan code.
+struct Key {
+    const char* name;
+    bool extended;
+    int code;
+    bool stored;
+};
+
+// Between two typed letters; a refused key beeps and leaves both the text and the field's cells
+// as they were, where a stored one stands between the letters.
+TEST(EditField, OnlyCharactersOfTheCodePageAreStored) {
+    const Key keys[] = {
+        {"Space", false, 32, true},
+        {"Tilde", false, 126, true},
+        {"CCedilla", false, 128, true},
+        {"BoxCross", false, 216, true},  // the byte an Alt-Q's key code also ends in
+        {"LastByte", false, 255, true},
+        {"CtrlA", false, 1, false},
+        {"Bell", false, 7, false},
+        {"Tab", false, 9, false},
+        {"CtrlJ", false, 10, false},  // would scroll the one-row field and blank what was typed
+        {"CtrlZ", false, 26, false},  // would end the page for a DOS reader
+        {"Esc", false, 27, false},
+        {"LastControl", false, 31, false},
+        {"DeleteByte", false, 127, false},
+        {"Insert", true, 82, false},
+        {"Delete", true, 83, false},
+        {"Left", true, 75, false},
+        {"Right", true, 77, false},
+        {"Home", true, 71, false},
+        {"End", true, 79, false},
+        {"PgUp", true, 73, false},
+        {"PgDn", true, 81, false},
+        {"F1", true, 59, false},
+        {"F11", true, 133, false},
+        {"F12", true, 134, false},
+        {"AltQ", true, 16, false},
+        {"ScanZero", true, 0, false},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.name);
+        Session s;
+        field = makefield("", 20, 9, 5);
+        s.key('a');
+        k.extended ? s.ext(k.code) : s.key(k.code);
+        s.key('b').key(kEnter);
+        ASSERT_EQ(s.run(editonce, {}), 0);
+        const std::string typed = k.stored ? std::string{'a', static_cast<char>(k.code), 'b'} : "ab";
+        EXPECT_EQ(std::string(field.text), typed);
+        EXPECT_EQ(s.beeps(), k.stored ? 0 : 1);
+        std::string cells;
+        for (int col = 20; col <= 24; ++col) cells += static_cast<char>(s.ch(col, 9));
+        EXPECT_EQ(cells, (typed + "     ").substr(0, 5));
+        EXPECT_EQ(result, kEnter);
+    }
+}
+
+// Every key the keyboard can deliver, but the four that edit or leave: the characters of the
+// code page are stored in order, everything else beeps.
+TEST(EditField, EveryKeyIsStoredOrRefused) {
+    std::vector<Key> all;
+    std::string storable;
+    for (int c = 1; c <= 255; ++c) {
+        if (c == kBackspace || c == kEnter) continue;
+        const bool stored = c >= 32 && c != 127;
+        all.push_back({"", false, c, stored});
+        if (stored) storable += static_cast<char>(c);
+    }
+    for (int scan = 0; scan <= 255; ++scan)
+        if (200 + scan != kUp && 200 + scan != kDown) all.push_back({"", true, scan, false});
+    int beeps = 0;
+    std::string stored;
+    // in runs that fit the widest field, so that no beep comes from a full one
+    for (std::size_t from = 0; from < all.size();) {
+        Session s;
+        field = makefield("", 1, 1, 79);
+        for (int room = 79; from < all.size() && (room > 0 || !all[from].stored); ++from) {
+            const Key& k = all[from];
+            k.extended ? s.ext(k.code) : s.key(k.code);
+            room -= k.stored;
+        }
+        s.key(kEnter);
+        ASSERT_EQ(s.run(editonce, {}), 0);
+        stored += field.text;
+        beeps += s.beeps();
+    }
+    EXPECT_EQ(stored, storable);
+    EXPECT_EQ(beeps, 30 + 254);  // the other control bytes and every other extended key
 }
 
 }  // namespace

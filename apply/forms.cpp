@@ -34,10 +34,12 @@ constexpr Place kDist[11] = {
 };
 
 // The message stays until a key is pressed; then the exit handler slides the old screen back.
+// Left with Ctrl-Break instead, the program still ends as failed.
 [[noreturn]] void fail(const char* what) {
     textcolor(RED);
     cprintf("%s", what);
     cprintf("\r\nDisk Full?");
+    dos::setbreakstatus(10);
     readkey();
     dos::exit(10);
 }
@@ -58,6 +60,8 @@ void fillin(FIELD* fields, const Place* places, int count, const unsigned char* 
     _setcursortype(_NORMALCURSOR);
     dos::FILE* fp = dos::fopen("vorn.app", mode);
     if (!fp) fail("Error:  Could not open VORN.APP for writing.");
+    dos::fseek(fp, 0, SEEK_END);
+    const long start = dos::ftell(fp);  // where this form's page begins
     slidescreen(screen);
     for (int i = 0; i < count; ++i) {
         fields[i].fill = ' ';
@@ -84,8 +88,10 @@ void fillin(FIELD* fields, const Place* places, int count, const unsigned char* 
 
     unsigned char block[4000];
     gettext(1, 1, 80, 25, block);
-    const bool written = writepage(fp, block);
-    // A page that did not reach the disk must not pass for a sent application.
+    // A page that did not reach the disk must not pass for a sent application, and a torn one
+    // is cut off again: the file holds whole pages only.
+    const bool written = writepage(fp, block) && dos::fflush(fp) == 0;
+    if (!written) dos::chsize(fp, start);
     if (dos::fclose(fp) == EOF || !written) fail("Error:  Could not write VORN.APP.");
 }
 

@@ -1,9 +1,12 @@
 // The forms and the application file, run headless in a working directory of their own.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "apply/apply.h"
 #include "apply/test_support.h"
@@ -16,6 +19,7 @@ namespace {
 using dos::headless::Session;
 using testing::Answer;
 using testing::enters;
+using testing::FileSizeLimit;
 using testing::exists;
 using testing::page;
 using testing::readfile;
@@ -118,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LoopCase{"AnAnswerComesBackToBeExtendedOrShortened",
                                {'a', 'b', 'c', kDown, kUp, 'd', 8, 8, 'x', kUp, kEnter},
                                {{10, 30, "abx"}}},
-                      // stored control characters act inside the field's row only; the page's other
-                      // cells are the form's own
-                      LoopCase{"ControlCharactersTouchOnlyTheirField",
+                      // control keys are refused, so the page holds only what was typed and the
+                      // form's own cells
+                      LoopCase{"ControlKeysLeaveThePageWhole",
                                {'a', 'b', 10, 'c', kEnter, 'p', 'q', 269, 'r', kEnter, 's', 264,
-                                't', 7, kUp, kUp, kUp, kEnter},
-                               {{10, 30, "  c"}, {11, 48, "rq"}, {13, 6, "t"}}}),
+                                't', 7, 26, kUp, kUp, kUp, kEnter},
+                               {{10, 30, "abc"}, {11, 48, "pqr"}, {13, 6, "st"}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 // --- failures: the message, status 10, and nothing of earlier pages lost ----------------------
@@ -193,6 +197,49 @@ TEST(Forms, OpenFailureOfAnApplicationEndsWithStatus10AndWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty("vorn.app"));
 }
 
+// A "vorn.app" that is a link is no file the form may write: the page never lands in the file
+// it names, and a dangling one creates nothing. Set aside at the start, it costs nothing.
+TEST(Forms, ALinkIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        bool atstart;   // made before the run, else once the menu is up
+        bool dangling;  // names a file of the folder that is not there
+        int status;
+    };
+    const Case cases[] = {
+        {"MadeDuringTheRun", false, false, 10},
+        {"DanglingMadeDuringTheRun", false, true, 10},
+        {"DanglingAtTheStart", true, true, 10},
+        {"PresentAtTheStart", true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        auto makelink = [&c] {
+            if (!c.dangling) testing::writefile("elsewhere.txt", "someone's own text");
+            std::filesystem::create_symlink("elsewhere.txt", "vorn.app");
+        };
+        if (c.atstart) makelink();
+        Session s;
+        if (!c.atstart) s.then([&](Session&) { makelink(); });
+        s.ext(kDownScan).key('\r');
+        if (c.status == 10) {
+            const FailureRun r = runtofailure(s);
+            EXPECT_EQ(r.status, 10);
+            EXPECT_TRUE(contains(r.chars[17] + r.chars[18], "Could not open VORN."));
+        } else {
+            s.keys(enters(18 + 9)).key(27).key(' ');
+            EXPECT_EQ(runapply(s), c.status);
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status("vorn.app")));
+            EXPECT_EQ(readfile("vorn.app").size(), 2u * 2050);
+        }
+        if (c.dangling)
+            EXPECT_FALSE(exists("elsewhere.txt"));
+        else
+            EXPECT_EQ(readfile("elsewhere.txt"), "someone's own text");
+    }
+}
+
 TEST(Forms, AnEarlierFileThatCannotBeMovedStaysAndStopsTheRun) {
     WorkDir dir;
     std::filesystem::create_directory("vorn.app");
@@ -237,39 +284,23 @@ TEST(Forms, ReadOnlyFolderStopsTheCommonQuestions) {
 }
 
 TEST(Forms, AFullDiskIsReportedNotIgnored) {
-    if (!exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
     WorkDir dir;
     Session s;
-    s.then([](Session&) { std::filesystem::create_symlink("/dev/full", "vorn.app"); });
+    // an empty vorn.app lets the courier form go without the common questions
+    s.then([](Session&) { testing::writefile("vorn.app", ""); });
     s.ext(kDownScan).key('\r').keys("Yes\r").keys(enters(8));
     // the last Enter was taken by the form; the message waits at the cursor behind field 9
-    const FailureRun r = runtofailure(s);
+    FailureRun r;
+    {
+        FileSizeLimit limit(1000);
+        r = runtofailure(s);
+    }
     EXPECT_EQ(r.status, 10);
     EXPECT_EQ(r.chars[20].substr(5, 33), "Error:  Could not write VORN.APP.");
     EXPECT_EQ(r.attrs[20].substr(5 * 2, 2), "04");
     EXPECT_EQ(r.chars[21].substr(0, 10), "Disk Full?");
     EXPECT_EQ(r.attrs[21].substr(0, 2), "04");
 }
-
-// The file-size limit stands in for a disk that fills up part way: the writes past it fail.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit l = old_;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        signal(SIGXFSZ, old_handler_);
-    }
-
-  private:
-    rlimit old_{};
-    void (*old_handler_)(int);
-};
 
 TEST(Forms, ADiskFullUnderTheCommonPageEndsWithStatus10) {
     WorkDir dir;
@@ -300,6 +331,94 @@ TEST(Forms, ADiskFullUnderASecondPageKeepsTheFirst) {
     const std::string file = readfile("vorn.app");
     ASSERT_GE(file.size(), 2050u);
     EXPECT_EQ(file.substr(0, 2050), page(COMMON, {{10, 11, "Marsh Hen"}}));
+}
+
+// Ctrl-C or a hang-up while a failure message waits still ends the run as failed; in a field,
+// with nothing failed, it ends as any other way out does.
+TEST(Forms, ABreakWhileTheMessageWaitsKeepsStatus10) {
+    using Input = Session& (Session::*)();
+    struct Case {
+        const char* name;
+        bool writefails;  // else the open fails
+        bool infield;     // the break comes in the first field, before anything failed
+        Input input;
+        int status;
+    };
+    const Case cases[] = {
+        {"BreakAtTheOpenFailure", false, false, &Session::ctrl_break, 10},
+        {"HangUpAtTheOpenFailure", false, false, &Session::end_of_input, 10},
+        {"BreakAtTheWriteFailure", true, false, &Session::ctrl_break, 10},
+        {"HangUpAtTheWriteFailure", true, false, &Session::end_of_input, 10},
+        {"BreakInAField", false, true, &Session::ctrl_break, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        Session s;
+        const auto before = testing::snapshot(s);
+        if (!c.writefails && !c.infield)
+            s.then([](Session&) { std::filesystem::create_directory("vorn.app"); });
+        s.ext(kDownScan).key('\r');
+        if (c.writefails) s.keys(enters(18));
+        (s.*c.input)();
+        std::optional<FileSizeLimit> limit;
+        if (c.writefails) limit.emplace(1000);
+        const int status = runapply(s);
+        limit.reset();
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(testing::snapshot(s), before);  // the exit handler ran
+    }
+}
+
+// However far a page got before the disk filled, the file is cut back to its last whole page.
+TEST(Forms, AFailedWriteLeavesOnlyWholePages) {
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        std::size_t pages;  // whole pages left: common, courier, member
+    };
+    const Case cases[] = {
+        {"InTheCommonPage", 1000, 0},
+        {"AtTheEndOfTheCommonPage", 2050, 1},
+        {"InTheFirstApplication", 3000, 1},
+        {"InTheSecondApplication", 4100 + 2049, 2},
+    };
+    const std::string pages = page(COMMON, {}) + page(COURIER, {}) + page(MEMBER, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkDir dir;
+        Session s;
+        s.ext(kDownScan).key('\r').keys(enters(18 + 9));
+        s.key('\r').key(' ').keys(enters(6));
+        FailureRun r;
+        {
+            FileSizeLimit limit(c.limit);
+            r = runtofailure(s);
+        }
+        EXPECT_EQ(r.status, 10);
+        const std::string file = readfile("vorn.app");
+        EXPECT_EQ(file.size(), c.pages * 2050);
+        EXPECT_TRUE(file == pages.substr(0, c.pages * 2050)) << "not the pages as written";
+    }
+}
+
+// Past the file-size limit the kernel sends a signal that would end the program unseen; the
+// program reports the write like any other that failed.
+TEST(Forms, TheFileSizeLimitIsAWriteFailureNotTheEnd) {
+    WorkDir dir;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit l{};
+            getrlimit(RLIMIT_FSIZE, &l);
+            l.rlim_cur = 1000;
+            setrlimit(RLIMIT_FSIZE, &l);
+            Session s;
+            s.ext(kDownScan).key('\r').keys(enters(18)).key(' ');
+            const int status = runapply(s);
+            _exit(status == 10 && readfile("vorn.app").empty() ? 10 : 1);
+        },
+        ::testing::ExitedWithCode(10), "");
 }
 
 TEST(Forms, TheMessageStaysUntilAKeyIsPressed) {

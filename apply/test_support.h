@@ -1,6 +1,8 @@
 // Shared by apply's tests: a working directory of its own per test (vorn.app lands there),
-// file reading and the expected text of a page.
+// file reading, a file-size limit and the expected text of a page.
 #pragma once
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -57,6 +59,28 @@ inline std::string readfile(const char* name) {
 inline void writefile(const char* name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
 }
+
+// The file-size limit stands in for a disk that fills up part way: the writes past it fail.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit l = old_;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        signal(SIGXFSZ, old_handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit old_{};
+    void (*old_handler_)(int);
+};
 
 struct Answer {
     int row, col;

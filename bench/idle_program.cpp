@@ -1,6 +1,7 @@
 // A program of the emulated PC that sits in a menu's keyboard loop: kbhit() without pause, as
 // the magazine's menus do. Mode "clock" also rewrites a status line on every pass, as the
-// viewer's list does. After the given seconds it writes its CPU and wall time to a file.
+// viewer's list does. After the given seconds, or at a key, it writes its CPU and wall time to
+// a file.
 //   idlewait.exe <seconds> <result file> [clock]
 #include <sys/resource.h>
 

@@ -2,6 +2,10 @@
 // a few hundred bytes, not a screenful; pictures go through the ANSI driver as fast as the
 // terminal takes them.
 #include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -47,13 +51,16 @@ void BM_IdleKeyTestCpu(benchmark::State& state) {
     long passes = 0;
     for (auto _ : state) {
         fs::remove(result);
-        std::string cmd = "tmux -S " + sock + " -f /dev/null new-session -d -x 80 -y 25 '" +
+        std::string cmd = "tmux -S " + sock + " -f /dev/null new-session -d -s idle -x 80 -y 25 '" +
                           VORN_IDLE_PROGRAM + " 10 " + result.string() + (clock ? " clock" : "") +
                           "'";
         if (shell(cmd) != 0) {
             state.SkipWithError("tmux did not start");
             break;
         }
+        // A program waiting for a key without a clock sleeps until one comes: the key ends it.
+        std::this_thread::sleep_for(std::chrono::seconds(10));
+        shell("tmux -S " + sock + " send-keys -t idle q 2>/dev/null");
         for (int i = 0; i < 300 && !fs::exists(result); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -80,6 +87,43 @@ BENCHMARK(BM_IdleKeyTestCpu)
     ->Unit(benchmark::kSecond);
 
 // --- bytes to the terminal ------------------------------------------------------------------
+
+// Everything the terminal front-end writes from a program's start until its first screen
+// stands: idlewait.exe in a pseudo-terminal of 80x25, read until it has been quiet for 300 ms.
+void BM_FirstScreenBytes(benchmark::State& state) {
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        winsize size{};
+        size.ws_col = 80;
+        size.ws_row = 25;
+        int master = -1;
+        pid_t pid = ::forkpty(&master, nullptr, nullptr, &size);
+        if (pid == 0) {
+            ::setenv("TERM", "xterm-256color", 1);
+            ::setenv("COLORTERM", "truecolor", 1);
+            ::execl(VORN_IDLE_PROGRAM, VORN_IDLE_PROGRAM, "30", "/dev/null", nullptr);
+            ::_exit(127);
+        }
+        if (pid < 0) {
+            state.SkipWithError("no pseudo-terminal");
+            return;
+        }
+        bytes = 0;
+        char buf[4096];
+        for (pollfd p{master, POLLIN, 0}; ::poll(&p, 1, 300) > 0;) {
+            ssize_t n = ::read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            bytes += std::size_t(n);
+        }
+        ::kill(pid, SIGTERM);
+        for (pollfd p{master, POLLIN, 0}; ::poll(&p, 1, 200) > 0;)  // its goodbye
+            if (::read(master, buf, sizeof buf) <= 0) break;
+        ::waitpid(pid, nullptr, 0);
+        ::close(master);
+    }
+    state.counters["bytes_out"] = double(bytes);
+}
+BENCHMARK(BM_FirstScreenBytes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 struct Screen {
     std::vector<std::uint8_t> cells = std::vector<std::uint8_t>(80 * 25 * 2);
@@ -162,6 +206,41 @@ void BM_RenderOneRow(benchmark::State& state) {
     state.counters["bytes_out"] = double(bytes);
 }
 BENCHMARK(BM_RenderOneRow)->ArgName("truecolor")->Arg(1)->Arg(0);
+
+// The article pager moved by one line: its twelve text rows shift as a band between a header
+// and a footer that stay. The bytes of one such frame, in a terminal of the screen's size.
+void BM_RenderArticleOneLineScroll(benchmark::State& state) {
+    Screen s;
+    auto page = [&s](int top) {
+        for (int r = 10; r <= 21; ++r) {
+            // Lines of different words and lengths, as an article's are.
+            static const char* const words[] = {"the", "modem", "light", "blinks", "while",
+                                                "an", "ansi", "loads", "row", "by", "colour",
+                                                "scene", "winter", "of", "ninety-three"};
+            std::mt19937 rng(unsigned(top + r));
+            std::string line;
+            while (line.size() < 50 + rng() % 20) line += std::string(words[rng() % 15]) + ' ';
+            for (int c = 1; c <= 80; ++c)
+                s.set(c, r, c <= int(line.size()) ? std::uint8_t(line[std::size_t(c - 1)]) : ' ',
+                      0x07);
+        }
+    };
+    ScreenRenderer r(depth_of(state));
+    std::string out;
+    page(0);
+    r.render(s.frame, out);
+    std::size_t bytes = 0;
+    int top = 0;
+    for (auto _ : state) {
+        page(++top);
+        out.clear();
+        r.render(s.frame, out);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes_out"] = double(bytes);
+}
+BENCHMARK(BM_RenderArticleOneLineScroll)->ArgName("truecolor")->Arg(1)->Arg(0);
 
 // Full repaints: the menu-like screen, and the worst case of a new colour pair in every cell.
 void BM_RenderFullRepaint(benchmark::State& state) {

@@ -68,6 +68,18 @@ int console_write(const char* text, std::size_t n) {
     return static_cast<int>(n);
 }
 
+// A program whose screen did not change since its last key test is only polling: the front-end
+// may sleep until input comes, or until the clock's next second when the program shows the time.
+Wait key_test_wait(Machine& m) {
+    Wait wait = Wait::None;
+    if (m.key_test.unchanged(m))
+        wait = m.time_read ? Wait::UntilNextSecond : Wait::UntilInput;
+    else
+        m.key_test.take(m);
+    m.time_read = false;
+    return wait;
+}
+
 bool valid_rect(const Machine& m, int left, int top, int right, int bottom) {
     return left >= 1 && top >= 1 && left <= right && top <= bottom && right <= m.cols() &&
            bottom <= m.rows();
@@ -186,7 +198,7 @@ int kbhit() {
     if (m.pending_scan >= 0 || !m.keys.empty()) return 1;
     if (m.frontend) {
         m.frontend->present(m);
-        m.frontend->poll(m, Poll::KeyTest);
+        m.frontend->poll(m, Poll::KeyTest, key_test_wait(m));
     }
     return m.keys.empty() ? 0 : 1;
 }
@@ -201,7 +213,7 @@ int getch() {
     if (m.keys.empty() && m.frontend) m.frontend->present(m);
     while (m.keys.empty()) {
         if (!m.frontend) return 0;  // no keyboard at all: nothing can arrive
-        m.frontend->poll(m, Poll::KeyRead);
+        m.frontend->poll(m, Poll::KeyRead, Wait::UntilInput);
     }
     std::uint16_t k = m.keys.front();
     m.keys.pop_front();

@@ -41,5 +41,19 @@ TEST(Dac, PortsReadAndWriteWithAutoIncrement) {
     EXPECT_EQ(inportb(0x60), 0xFF);
 }
 
+// Port 3C7h read gives the DAC state: which of the two index registers was set last.
+TEST(Dac, StatePortTellsWhichIndexWasSetLast) {
+    headless::Session s;
+    EXPECT_EQ(inportb(kDacReadIndex), 0);
+    outportb(kDacReadIndex, 10);
+    EXPECT_EQ(inportb(kDacReadIndex), 3);
+    inportb(kDacData);  // reading data keeps the state
+    EXPECT_EQ(inportb(kDacReadIndex), 3);
+    outportb(kDacWriteIndex, 10);
+    EXPECT_EQ(inportb(kDacReadIndex), 0);
+    outportb(kDacData, 1);
+    EXPECT_EQ(inportb(kDacReadIndex), 0);
+}
+
 }  // namespace
 }  // namespace dos

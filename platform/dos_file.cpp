@@ -1,5 +1,9 @@
 // DOS streams over the host's. Text streams drop CR on read and end at Ctrl-Z; they write LF
 // as CR LF. Positions and seeks are raw bytes in both kinds.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
 #include <cerrno>
 #include <cstdarg>
@@ -8,20 +12,11 @@
 #include <string>
 
 #include "dosio.h"
+#include "machine.h"
+#include "process.h"
 
 namespace dos {
-
-struct FILE {
-    std::FILE* host = nullptr;
-    bool text = true;
-    bool eof = false;  // set by a read that found no more data (or Ctrl-Z in text mode)
-    bool error = false;
-};
-
 namespace {
-
-constexpr int kStreams = 20;  // DOS's handle table
-std::array<FILE, kStreams> streams;
 
 bool valid(FILE* f) { return f && f->host; }
 
@@ -34,11 +29,22 @@ FILE* fopen(const char* name, const char* mode) {
     const bool binary = std::strchr(mode, 'b') != nullptr;
     const bool update = std::strchr(mode, '+') != nullptr;
     char host_mode[4] = {kind, update ? '+' : 'b', update ? 'b' : '\0', '\0'};
-    for (FILE& f : streams) {
+    int flags = update ? O_RDWR : kind == 'r' ? O_RDONLY : O_WRONLY;
+    if (kind == 'w') flags |= O_CREAT | O_TRUNC;
+    if (kind == 'a') flags |= O_CREAT | O_APPEND;
+    // DOS had no links: a write must not land in whatever file a link in the folder names.
+    if (kind != 'r' || update) flags |= O_NOFOLLOW;
+    Machine& m = machine();
+    for (FILE& f : m.streams) {
         if (f.host) continue;
-        std::FILE* h = std::fopen(name, host_mode);
-        if (!h) return nullptr;
-        f = FILE{h, !binary, false, false};
+        const int fd = ::open(name, flags | O_CLOEXEC, 0666);
+        if (fd < 0) return nullptr;
+        std::FILE* h = ::fdopen(fd, host_mode);
+        if (!h) {
+            ::close(fd);
+            return nullptr;
+        }
+        f = FILE{h, !binary, false, false, m.depth};
         return &f;
     }
     return nullptr;  // too many open files
@@ -151,6 +157,35 @@ int fflush(FILE* f) {
         return EOF;
     }
     return 0;
+}
+
+int chsize(FILE* f, long size) {
+    if (!valid(f) || size < 0) return -1;
+    // Buffered bytes go first, or they would land after the cut; a failed flush drops them.
+    if (std::fflush(f->host) != 0) f->error = true;
+    return ::ftruncate(::fileno(f->host), size) == 0 ? 0 : -1;
+}
+
+int lockfolder() {
+    unlockfolder();
+    // A lock on the open folder itself, not on a file in it: it needs no write access, leaves
+    // nothing behind, and the system lets it go when the process ends, killed or not.
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return held ? -1 : 0;
+    }
+    machine().folder_lock = fd;
+    return 0;
+}
+
+void unlockfolder() {
+    Machine& m = machine();
+    if (m.folder_lock < 0) return;
+    ::close(m.folder_lock);
+    m.folder_lock = -1;
 }
 
 }  // namespace dos

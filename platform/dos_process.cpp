@@ -1,9 +1,13 @@
 // Standard output, the command processor, exit handlers, the clock and file-system services.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dosio.h"
@@ -13,9 +17,6 @@
 
 namespace dos {
 namespace {
-
-constexpr std::size_t kMaxExitHandlers = 32;
-std::vector<void (*)()> exit_handlers;
 
 void standard_output(std::string_view bytes) {
     Machine& m = machine();
@@ -67,6 +68,56 @@ std::vector<std::string> split_words(const char* command) {
     return words;
 }
 
+// What each program of the console library keeps of its own: a child starts with the whole
+// screen, attribute 07h and no half-read key, and its parent gets its own back.
+struct ConsoleState {
+    int win_left, win_top, win_right, win_bottom;
+    std::uint8_t text_attr;
+    int pending_scan;
+    int mode;
+};
+
+ConsoleState console_state(const Machine& m) {
+    return {m.win_left, m.win_top, m.win_right, m.win_bottom, m.text_attr, m.pending_scan, m.mode};
+}
+
+void set_console_state(Machine& m, const ConsoleState& c) {
+    m.win_left = c.win_left;
+    m.win_top = c.win_top;
+    m.win_right = c.win_right;
+    m.win_bottom = c.win_bottom;
+    m.text_attr = c.text_attr;
+    m.pending_scan = c.pending_scan;
+}
+
+// A child's end hands the console back to its parent, however the child ended.
+class ChildRun {
+public:
+    explicit ChildRun(Machine& m) : m_(m), parent_(console_state(m)) {
+        set_console_state(m, {1, 1, m.cols(), m.rows(), 0x07, -1, m.mode});
+    }
+    ~ChildRun() {
+        ConsoleState back = parent_;
+        if (m_.mode != parent_.mode) {  // the child left another mode: its whole screen
+            back.win_left = back.win_top = 1;
+            back.win_right = m_.cols();
+            back.win_bottom = m_.rows();
+        }
+        set_console_state(m_, back);
+    }
+    ChildRun(const ChildRun&) = delete;
+    ChildRun& operator=(const ChildRun&) = delete;
+
+private:
+    Machine& m_;
+    ConsoleState parent_;
+};
+
+bool names_a_file_here(const std::string& name) {
+    return name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           ::access(name.c_str(), F_OK) == 0;
+}
+
 }  // namespace
 
 int printf(const char* fmt, ...) {
@@ -99,6 +150,12 @@ int access(const char* name, int mode) {
     return ::access(name, how) == 0 ? 0 : -1;
 }
 
+long filesize(const char* name) {
+    struct stat st{};
+    if (!name || ::lstat(name, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long>(st.st_size);
+}
+
 int unlink(const char* name) { return name && ::unlink(name) == 0 ? 0 : -1; }
 
 int rename(const char* from, const char* to) {
@@ -110,26 +167,37 @@ int system(const char* command) {
     std::vector<std::string> argv = split_words(command);
     if (argv.empty()) return 0;
     Machine& m = machine();
-    int status = -1;
-    if (m.frontend) {
-        m.frontend->present(m);
-        status = m.frontend->run_command(m, argv);
+    if (m.frontend) m.frontend->command_line(argv);
+    const LinkedProgram* program = m.find_linked(argv[0]);
+    if (!program || !names_a_file_here(argv[0])) {
+        printf("Bad command or file name\n");
+        return -1;
     }
-    if (status == -1) printf("Bad command or file name\n");
-    return status;
+    if (m.frontend) m.frontend->present(m);
+    std::vector<char*> args;
+    for (std::string& word : argv) args.push_back(word.data());
+    args.push_back(nullptr);
+    ChildRun child(m);
+    return run_with_exit(program->main, static_cast<int>(argv.size()), args.data());
 }
 
 void exit(int status) { throw ProgramExit{status}; }
 
+int setbreakstatus(int status) { return std::exchange(machine().break_status, status); }
+
+void ctrlbreak() { exit(machine().break_status); }
+
 int atexit(void (*handler)()) {
-    if (!handler || exit_handlers.size() >= kMaxExitHandlers) return -1;
+    std::vector<void (*)()>& exit_handlers = machine().exit_handlers;
+    if (!handler || exit_handlers.size() >= Machine::kMaxExitHandlers) return -1;
     exit_handlers.push_back(handler);
     return 0;
 }
 
-std::size_t exit_handlers_mark() { return exit_handlers.size(); }
+std::size_t exit_handlers_mark() { return machine().exit_handlers.size(); }
 
 void run_exit_handlers(std::size_t mark) {
+    std::vector<void (*)()>& exit_handlers = machine().exit_handlers;
     while (exit_handlers.size() > mark) {
         void (*handler)() = exit_handlers.back();
         exit_handlers.pop_back();
@@ -142,10 +210,39 @@ void run_exit_handlers(std::size_t mark) {
 }
 
 void discard_exit_handlers(std::size_t mark) {
+    std::vector<void (*)()>& exit_handlers = machine().exit_handlers;
     if (exit_handlers.size() > mark) exit_handlers.resize(mark);
 }
 
+namespace {
+
+// One level of program nesting. A program starts from DOS's default break status and its
+// parent's comes back when it ends; leaving it, however, closes what the program left open, and
+// the outermost program's end lets go of the folder it claimed.
+class Nesting {
+public:
+    explicit Nesting(Machine& m)
+        : m_(m), level_(++m.depth), outer_break_(std::exchange(m.break_status, 0)) {}
+    ~Nesting() {
+        m_.close_streams(level_);
+        m_.break_status = outer_break_;
+        m_.depth = level_ - 1;
+        if (m_.depth == 0) unlockfolder();
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    Machine& m_;
+    int level_;
+    int outer_break_;
+};
+
+}  // namespace
+
 int run_with_exit(ProgramFn program, int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the file-size limit fails, as a full disk does
+    Nesting nesting(machine());
     const std::size_t mark = exit_handlers_mark();
     int status;
     try {
@@ -160,6 +257,7 @@ int run_with_exit(ProgramFn program, int argc, char** argv) {
 void gettime(struct time* t) {
     if (!t) return;
     Machine& m = machine();
+    m.time_read = true;
     TimeOfDay now = m.frontend ? m.frontend->time_of_day() : TimeOfDay{0, 0, 0, 0};
     t->ti_hour = static_cast<unsigned char>(now.hour);
     t->ti_min = static_cast<unsigned char>(now.minute);

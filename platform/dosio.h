@@ -10,7 +10,8 @@ namespace dos {
 
 struct FILE;  // a stream from a fixed table, as DOS had
 
-// "r", "w", "a" open text streams; a "b" in the mode opens a binary stream. nullptr on failure.
+// "r", "w", "a" open text streams; a "b" in the mode opens a binary stream. nullptr on failure,
+// also when a mode that writes meets a symbolic link: it is not followed.
 FILE* fopen(const char* name, const char* mode);
 int fclose(FILE* stream);
 int fgetc(FILE* stream);
@@ -24,6 +25,9 @@ long ftell(FILE* stream);                          // the raw byte position
 int feof(FILE* stream);
 int ferror(FILE* stream);
 int fflush(FILE* stream);
+// Cuts the file to `size` bytes (or grows it with zeros), as DOS's chsize did. What a failed
+// write left unwritten is dropped, never written after the cut. 0 on success.
+int chsize(FILE* stream, long size);
 
 // Standard output. Unbuffered; before the console is in use it goes to the plain terminal,
 // afterwards through the ANSI driver onto the screen.
@@ -32,16 +36,33 @@ int puts(const char* text);
 int putchar(int c);
 
 int access(const char* name, int mode);  // 0 when the file exists
+// The size in bytes of the plain file of that name, or -1 when there is none: nothing, a folder,
+// a device, or a link (which is not followed).
+long filesize(const char* name);
 int unlink(const char* name);            // 0 when deleted
 int rename(const char* from, const char* to);
 
-// Runs "program arg arg..." from the current directory directly, no shell, and waits.
-// The result is the program's exit status; a program that is not there prints
+// Claims the current folder, as SHARE's locks claimed a file, until the programs on the machine
+// have ended (however they end, also when killed). 0 when claimed, -1 when another program holds
+// it. Advisory: it creates no file and binds only programs that ask. Where the folder cannot
+// be locked at all, 0, as without SHARE.
+int lockfolder();
+
+// Runs "program arg arg..." and waits, as DOS's command processor did: the program is one linked
+// into this executable (see run_program), named by its file, which must be in the current
+// directory. It runs on the same machine: it finds the screen as it stands and leaves it to the
+// caller. The result is its exit status; a program that is not there prints
 // "Bad command or file name" and gives -1.
 int system(const char* command);
 
 [[noreturn]] void exit(int status);  // runs the atexit handlers, newest first
 int atexit(void (*handler)());
+
+// Ctrl-Break ends the program as exit() does, with this status: 0 unless the program sets
+// another, which lasts until it ends. Gives the status it replaces.
+int setbreakstatus(int status);
+// What the front-ends do on Ctrl-Break, and when the terminal hangs up (the user leaving).
+[[noreturn]] void ctrlbreak();
 
 struct time {
     unsigned char ti_min;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cp437.h"
+#include "dosio.h"
 #include "process.h"
 
 namespace dos::headless {
@@ -17,9 +18,15 @@ public:
     explicit Impl(Session& s) : s_(s) {}
 
     void take_console(Machine&) override {}
-    void present(Machine&) override { ++s_.presents_; }
+    void present(Machine& m) override {
+        if (s_.shown_.unchanged(m) || !s_.pacer_.due(s_.clock_ms_ * 1000)) return;
+        ++s_.frames_;
+        s_.shown_.take(m);
+        s_.pacer_.drawn(s_.clock_ms_ * 1000);
+    }
 
-    void poll(Machine& m, Poll why) override {
+    void poll(Machine& m, Poll why, Wait wait) override {
+        if (why == Poll::KeyTest) s_.last_wait_ = wait;
         if (why == Poll::KeyRead) {
             while (m.keys.empty()) s_.wait_for_input();
         } else {
@@ -38,10 +45,7 @@ public:
     void beep(Machine&) override {}
     void plain_output(std::string_view bytes) override { s_.plain_stdout_.append(bytes); }
 
-    int run_command(Machine&, const std::vector<std::string>& argv) override {
-        s_.commands_.push_back(argv);
-        return s_.command_ ? s_.command_(s_, argv) : -1;
-    }
+    void command_line(const std::vector<std::string>& argv) override { s_.commands_.push_back(argv); }
 
     void program_ended(Machine&, int) override {}
 
@@ -99,14 +103,24 @@ Session& Session::advance(unsigned milliseconds) {
     return add(true, [milliseconds](Session& s) { s.clock_ms_ += milliseconds; });
 }
 
+Session& Session::ctrl_break() {
+    return add(true, [](Session&) { dos::ctrlbreak(); });
+}
+
+Session& Session::end_of_input() {
+    return add(true, [](Session&) { dos::ctrlbreak(); });
+}
+
 Session& Session::then(std::function<void(Session&)> step) { return add(false, std::move(step)); }
 
 bool Session::script_empty() const { return next_ >= script_.size(); }
 
 void Session::on_idle(std::function<void(Session&)> hook) { idle_ = std::move(hook); }
 
-void Session::on_command(std::function<int(Session&, const std::vector<std::string>&)> handler) {
-    command_ = std::move(handler);
+Session& Session::link(std::string file, ProgramMain main) {
+    linked_names_.push_back(std::move(file));
+    machine().linked.push_back(LinkedProgram{linked_names_.back(), main});
+    return *this;
 }
 
 void Session::stop() { throw Stopped{}; }
@@ -168,6 +182,8 @@ std::string Session::attrs(int row, int first_col, int last_col) {
     }
     return out;
 }
+
+present::Frame Session::frame() { return present::snapshot(machine()); }
 
 int Session::beeps() { return machine().beeps; }
 

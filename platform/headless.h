@@ -3,6 +3,7 @@
 // script is empty, the idle hook runs; if it adds nothing the program is stopped. Never a hang.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 
 #include "frontend.h"
 #include "machine.h"
+#include "present/change.h"
+#include "present/frame.h"
 #include "program.h"
 
 namespace dos::headless {
@@ -39,6 +42,8 @@ public:
     Session& mouse_pixels(int x, int y);
     Session& buttons(int bits);              // bit 0 left, bit 1 right; 0 releases
     Session& advance(unsigned milliseconds); // virtual time passes
+    Session& ctrl_break();                   // Ctrl-C typed: the program ends as on Ctrl-Break
+    Session& end_of_input();                 // the terminal hangs up: ends the same way
     Session& then(std::function<void(Session&)> step);  // runs when the script reaches it
     bool script_empty() const;
 
@@ -47,15 +52,18 @@ public:
     void on_idle(std::function<void(Session&)> hook);
     [[noreturn]] void stop();  // ends the program under test (run() returns kStopped)
 
-    // Called for the command processor instead of starting a process. The default answers -1
-    // (no such program). A handler may run another program in this session with run().
-    void on_command(std::function<int(Session&, const std::vector<std::string>&)> handler);
+    // Links a program into this session's executable: the command processor starts it as it
+    // does in a real run (the command names `file`, which must exist in the current folder), on
+    // the same machine. Every command line the processor got, linked or not, is in commands().
+    Session& link(std::string file, ProgramMain main);
     const std::vector<std::vector<std::string>>& commands() const { return commands_; }
 
     // Runs a program to its end on this machine. `args` excludes the program name, which is
-    // `name`. Returns the exit status, or kStopped. Exit handlers run as on DOS. Nested calls
-    // (a child started by on_command) share the machine, as the programs share the screen.
+    // `name`. Returns the exit status, or kStopped. Exit handlers run as on DOS.
     int run(ProgramMain program, std::vector<std::string> args, std::string name = "prog.exe");
+
+    // How long the last key test was allowed to wait for input.
+    Wait last_wait() const { return last_wait_; }
 
     // --- reading the machine ---
     Machine& machine();
@@ -64,9 +72,13 @@ public:
     std::string text(int row, int first_col = 1, int last_col = 80);  // CP437 shown as UTF-8
     std::string attrs(int row, int first_col = 1, int last_col = 80); // two hex digits a cell
     std::string plain_stdout() const { return plain_stdout_; }  // before the console was in use
+    present::Frame frame();  // the machine as a front-end shows it
+    bool blink_shown() const { return present::blink_shown(clock_ms_); }  // at the virtual time
     int beeps();
     std::uint64_t now_ms() const { return clock_ms_; }
-    int presents() const { return presents_; }
+    // Frames a screen would have shown: a present that found the machine changed, at most 60
+    // a second of virtual time, as the terminal draws them.
+    int frames() const { return frames_; }
 
 private:
     class Impl;
@@ -82,12 +94,15 @@ private:
     std::vector<Event> script_;
     std::size_t next_ = 0;
     std::function<void(Session&)> idle_;
-    std::function<int(Session&, const std::vector<std::string>&)> command_;
+    std::deque<std::string> linked_names_;  // what the machine's linked programs are called
     std::vector<std::vector<std::string>> commands_;
+    Wait last_wait_ = Wait::None;
     std::string plain_stdout_;
     std::uint64_t clock_ms_ = 0;
     std::uint64_t clock_start_ms_ = 0;
-    int presents_ = 0;
+    int frames_ = 0;
+    present::Watch shown_;
+    present::Pacer pacer_;
     int depth_ = 0;
     bool pump_one();
 };

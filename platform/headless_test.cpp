@@ -63,5 +63,63 @@ TEST(Headless, VirtualClockAdvancesWithScriptAndDelay) {
     EXPECT_EQ(t.ti_min, 0);
 }
 
+int streams_for_a_second(int, char**) {
+    for (int i = 0; i < 1000; ++i) {
+        dos::printf("line %d\n", i);
+        delay(1);
+    }
+    return 0;
+}
+
+TEST(Headless, FramesArePacedAtSixtyASecondOfVirtualTime) {
+    headless::Session s;
+    EXPECT_EQ(s.run(streams_for_a_second, {}), 0);
+    EXPECT_EQ(s.now_ms(), 1000u);
+    EXPECT_GE(s.frames(), 55);
+    EXPECT_LE(s.frames(), 60);
+}
+
+int waits_for_a_key_showing(int, char**) {
+    bool clock = false;
+    for (int passes = 0; !kbhit(); ++passes) {
+        if (passes == 5) clock = true;
+        if (clock) {
+            struct time t;
+            gettime(&t);
+        }
+    }
+    return getch();
+}
+
+// A program polling an unchanging screen must let the front-end sleep: until input arrives, or
+// until the clock's next second once it shows the time. A busy poll would spin the processor.
+TEST(Headless, AWaitingProgramAsksForInputWithNoTimeout) {
+    headless::Session s;
+    std::vector<Wait> waits;
+    for (int i = 0; i < 8; ++i) s.then([&](headless::Session& t) { waits.push_back(t.last_wait()); }).advance(0);
+    s.key('k');
+    EXPECT_EQ(s.run(waits_for_a_key_showing, {}), 'k');
+    EXPECT_EQ(waits, (std::vector<Wait>{Wait::None, Wait::UntilInput, Wait::UntilInput,
+                                        Wait::UntilInput, Wait::UntilInput, Wait::UntilInput,
+                                        Wait::UntilNextSecond, Wait::UntilNextSecond}));
+}
+
+int counts_while_waiting(int, char**) {
+    for (int n = 0; !kbhit(); ++n) {
+        gotoxy(1, 1);
+        cprintf("%d", n);
+    }
+    return getch();
+}
+
+TEST(Headless, AProgramThatKeepsDrawingIsAnsweredAtOnce) {
+    headless::Session s;
+    std::vector<Wait> waits;
+    for (int i = 0; i < 3; ++i) s.then([&](headless::Session& t) { waits.push_back(t.last_wait()); }).advance(0);
+    s.key('k');
+    EXPECT_EQ(s.run(counts_while_waiting, {}), 'k');
+    EXPECT_EQ(waits, std::vector<Wait>(3, Wait::None));
+}
+
 }  // namespace
 }  // namespace dos

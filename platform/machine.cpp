@@ -1,20 +1,67 @@
 #include "machine.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "frontend.h"
 
 namespace dos {
+namespace {
 
-std::uint8_t video_ram[kVideoBytes];
+Machine the_machine;
+
+}  // namespace
+
+// Constant-initialised: the programs' own constants (the reader's `sc`) may be set from it
+// before this file's objects are constructed.
+constinit std::uint8_t* const video_ram = the_machine.vram.data();
 
 Machine::Machine() {
     ansi.on_bell = [this] { beep(); };
+    exit_handlers.reserve(kMaxExitHandlers);
     reset();
 }
 
+Machine::~Machine() {
+    close_streams(0);
+    if (folder_lock >= 0) ::close(folder_lock);
+}
+
+void Machine::close_streams(int from_owner) {
+    for (FILE& f : streams) {
+        if (!f.host || f.owner < from_owner) continue;
+        std::fclose(f.host);
+        f = FILE{};
+    }
+}
+
+const LinkedProgram* Machine::find_linked(std::string_view file) const {
+    auto same = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    for (const LinkedProgram& p : linked)
+        if (same(p.file, file)) return &p;
+    return nullptr;
+}
+
 void Machine::reset() {
+    close_streams(0);
+    exit_handlers.clear();
+    depth = 0;
+    break_status = 0;
+    if (folder_lock >= 0) ::close(folder_lock);
+    folder_lock = -1;
+    time_read = false;
+    key_test.forget();
+    linked.clear();
+    dac_state = 0;
     set_mode(3);
     keys.clear();
     pending_scan = -1;
@@ -31,8 +78,8 @@ void Machine::reset() {
 void Machine::set_mode(int m) {
     mode = m == 64 ? 64 : 3;
     for (std::size_t i = 0; i < kVideoBytes; i += 2) {
-        video_ram[i] = ' ';
-        video_ram[i + 1] = 0x07;
+        vram[i] = ' ';
+        vram[i + 1] = 0x07;
     }
     cursor_x = cursor_y = 0;
     cursor_shape = 2;
@@ -45,7 +92,7 @@ void Machine::set_mode(int m) {
 }
 
 TextScreen Machine::screen() {
-    return TextScreen{video_ram, cols(), rows(), cursor_x, cursor_y};
+    return TextScreen{vram.data(), cols(), rows(), cursor_x, cursor_y};
 }
 
 void Machine::load_default_dac() {
@@ -93,10 +140,7 @@ void Machine::beep() {
     if (frontend) frontend->beep(*this);
 }
 
-Machine& machine() {
-    static Machine m;
-    return m;
-}
+Machine& machine() { return the_machine; }
 
 void use_console() {
     Machine& m = machine();

@@ -1,13 +1,18 @@
 // The emulated PC, one per process: text video memory and mode, cursor, VGA DAC, keyboard
-// buffer, mouse driver state, console state and standard output's ANSI driver. The console
-// library, the DOS services and the front-ends all work on this one object.
+// buffer, mouse driver state, console state, standard output's ANSI driver, DOS's stream table,
+// exit handlers and the programs linked into the executable. The console library, the DOS
+// services and the front-ends all work on this one object; reset() starts all of it afresh.
 #pragma once
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "ansi_driver.h"
+#include "present/change.h"
+#include "stream.h"
 #include "video.h"
 
 namespace dos {
@@ -31,22 +36,35 @@ struct MouseState {
     int row() const { return y / 8 + 1; }
 };
 
+// A program of the executable that the command processor can start by its file name.
+using ProgramMain = int (*)(int argc, char** argv);
+struct LinkedProgram {
+    std::string_view file;  // "vornview.exe": the command names it, and it must exist
+    ProgramMain main;
+};
+
 class Machine {
 public:
     Machine();
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
 
     // Power-on state: mode 3, blank screen, default DAC, empty keyboard, mouse reset,
-    // whole-screen window, attribute 07h. The front-end is kept.
+    // whole-screen window, attribute 07h, every stream closed, no exit handlers, no linked
+    // programs, break status 0, no folder claimed. The front-end is kept.
     void reset();
 
     // --- display ---
-    std::uint8_t* video() { return video_ram; }
-    const std::uint8_t* video() const { return video_ram; }
+    std::array<std::uint8_t, kVideoBytes> vram{};
+    std::uint8_t* video() { return vram.data(); }
+    const std::uint8_t* video() const { return vram.data(); }
     int mode = 3;  // 3: 80x25, 64: 80x50
     int cols() const { return 80; }
     int rows() const { return mode == 64 ? 50 : 25; }
-    std::uint8_t& ch(int col, int row) { return video_ram[((row - 1) * 80 + (col - 1)) * 2]; }
-    std::uint8_t& attr(int col, int row) { return video_ram[((row - 1) * 80 + (col - 1)) * 2 + 1]; }
+    std::uint8_t& ch(int col, int row) { return vram[cell(col, row)]; }
+    std::uint8_t& attr(int col, int row) { return vram[cell(col, row) + 1]; }
+    static std::size_t cell(int col, int row) { return std::size_t(((row - 1) * 80 + (col - 1)) * 2); }
     void set_mode(int m);  // clears the screen, reloads the DAC, normal cursor, window reset
 
     int cursor_x = 0, cursor_y = 0;  // hardware cursor, 0-based screen position
@@ -60,6 +78,7 @@ public:
     int dac_read_index = 0, dac_read_component = 0;
     int dac_write_index = 0, dac_write_component = 0;
     std::uint8_t dac_latch[3] = {0, 0, 0};
+    std::uint8_t dac_state = 0;  // read at 0x3C7: 3 after a read index was set, 0 after a write one
     bool interrupts = true;
     void load_default_dac();
     static int dac_index_of_color(int color);  // 0-5 -> 0-5, 6 -> 20, 7 -> 7, 8-15 -> 56-63
@@ -91,9 +110,24 @@ public:
     int beeps = 0;
     void beep();  // BEL: counted, and sounded by the front-end
 
+    // --- DOS ---
+    static constexpr std::size_t kStreams = 20;  // DOS's handle table
+    std::array<FILE, kStreams> streams{};
+    void close_streams(int from_owner);  // those opened by programs nested this deep or deeper
+    static constexpr std::size_t kMaxExitHandlers = 32;
+    std::vector<void (*)()> exit_handlers;  // every running program's, the innermost's last
+    int depth = 0;                          // programs running, the outermost is 1
+    int break_status = 0;                   // the status Ctrl-Break ends the running program with
+    int folder_lock = -1;                   // the current folder, open for its lock (lockfolder)
+    bool time_read = false;                 // the time of day was read since the last key test
+    present::Watch key_test;                // the machine as the last key test saw it
+    std::vector<LinkedProgram> linked;
+    const LinkedProgram* find_linked(std::string_view file) const;
+
     Frontend* frontend = nullptr;
 };
 
+// The process's one machine (tests may make others for a front-end part alone).
 Machine& machine();
 
 // Called by every console operation: the first one hands the display to the front-end.

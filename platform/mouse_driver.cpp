@@ -43,7 +43,7 @@ void mouse_service(Machine& m, REGS& r) {
         case 6: {  // release data; callers loop on it while a button is held
             if (m.frontend) {
                 m.frontend->present(m);
-                m.frontend->poll(m, Poll::MouseRelease);
+                m.frontend->poll(m, Poll::MouseRelease, Wait::None);
             }
             int b = r.x.bx & 1;
             r.x.ax = static_cast<std::uint16_t>(ms.buttons);

@@ -9,8 +9,8 @@ namespace dos {
 std::uint8_t inportb(std::uint16_t port) {
     Machine& m = machine();
     switch (port) {
-        case kDacReadIndex:  // the DAC state: 3 after a read index was set, 0 after a write index
-            return m.dac_read_component >= 0 ? 3 : 0;
+        case kDacReadIndex:
+            return m.dac_state;
         case kDacWriteIndex:
             return static_cast<std::uint8_t>(m.dac_write_index);
         case kDacData: {
@@ -33,10 +33,12 @@ void outportb(std::uint16_t port, std::uint8_t value) {
         case kDacReadIndex:
             m.dac_read_index = value;
             m.dac_read_component = 0;
+            m.dac_state = 3;
             break;
         case kDacWriteIndex:
             m.dac_write_index = value;
             m.dac_write_component = 0;
+            m.dac_state = 0;
             break;
         case kDacData:
             m.dac_latch[m.dac_write_component] = value & 0x3F;

@@ -6,14 +6,15 @@
 
 #include "machine.h"
 #include "process.h"
-#include "terminal/terminal_frontend.h"
 
 namespace dos {
 
-int run_program(int argc, char** argv, ProgramMain program) {
-    std::unique_ptr<Frontend> front = make_terminal_frontend();
+int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked,
+                FrontendFactory frontend) {
+    std::unique_ptr<Frontend> front = frontend();
     Machine& m = machine();
     m.reset();
+    m.linked.assign(linked.begin(), linked.end());
     m.frontend = front.get();
     int status;
     try {

@@ -7,7 +7,9 @@
 namespace dos {
 
 inline constexpr std::size_t kVideoBytes = 32768;
-extern std::uint8_t video_ram[kVideoBytes];
+
+// The process's machine's video memory. Its address is fixed before any program code runs.
+extern std::uint8_t* const video_ram;
 
 // The first cell of video memory, the target of direct screen writes. Never changes.
 inline std::uint8_t* const kVideoSegment = video_ram;

@@ -96,15 +96,19 @@ struct GalleryCase {
 
 class Gallery : public Section, public ::testing::WithParamInterface<GalleryCase> {};
 
+// Stands in for the viewer linked into the reader: it leaves a mark on the shared screen.
+int fake_viewer(int, char**) {
+    dos::gotoxy(1, 24);
+    dos::cprintf("viewer was here");
+    dos::machine().dac[9] = {1, 1, 1};
+    return 0;
+}
+
 TEST_P(Gallery, StartsTheViewerThenClearsAndDrawsTheSectionAgain) {
     const GalleryCase& c = GetParam();
     Session s({.mouse = false});
-    s.on_command([](Session& t, const std::vector<std::string>&) {
-        dos::gotoxy(1, 24);
-        dos::cprintf("viewer was here");
-        t.machine().dac[9] = {1, 1, 1};
-        return 0;
-    });
+    std::ofstream("vornview.exe") << "MZ viewer";
+    s.link("vornview.exe", fake_viewer);
     open(s, c.item);
     for (int i = 0; i < c.downs; ++i) s.ext(kScanDown);
     s.key(13);

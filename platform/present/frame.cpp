@@ -13,6 +13,11 @@ std::array<Rgb6, 16> palette_of(const Machine& m) {
     return p;
 }
 
+std::uint8_t shown_attribute(const Frame& f, int col, int row) {
+    std::uint8_t attr = f.cells[(std::size_t(row - 1) * std::size_t(f.cols) + std::size_t(col - 1)) * 2 + 1];
+    return col == f.pointer_col && row == f.pointer_row ? pointer_attribute(attr) : attr;
+}
+
 Frame snapshot(const Machine& m) {
     Frame f;
     f.cells = m.video();

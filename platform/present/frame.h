@@ -1,6 +1,6 @@
 // One picture of the machine as every front-end shows it: the cells, the 16 attribute colours
-// through the DAC, the cursor and the mouse pointer. The terminal, the headless front-end and
-// the pixel renderer all start from this.
+// through the DAC, the cursor, the mouse pointer and the blink phase. The terminal, the headless
+// front-end and the pixel renderer all start from this.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -21,8 +21,19 @@ constexpr std::uint8_t dac_to_8bit(std::uint8_t v) {
     return static_cast<std::uint8_t>(((v & 63) * 255 + 31) / 63);
 }
 
+struct Rgb8 {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb8&) const = default;
+};
+constexpr Rgb8 to_rgb8(Rgb6 c) { return {dac_to_8bit(c.r), dac_to_8bit(c.g), dac_to_8bit(c.b)}; }
+
 // The 16 attribute colours as the machine's DAC shows them now.
 std::array<Rgb6, 16> palette_of(const Machine& m);
+
+// The card's blink at a moment of a steady clock, in frames of 70 a second: blinking characters
+// show their foreground for 16 of every 32 frames, the cursor for 8 of every 16.
+constexpr bool blink_shown(std::uint64_t ms) { return ms * 70 / 1000 / 16 % 2 == 0; }
+constexpr bool cursor_shown(std::uint64_t ms) { return ms * 70 / 1000 / 8 % 2 == 0; }
 
 struct Frame {
     const std::uint8_t* cells = nullptr;  // cols x rows of (character, attribute), row by row
@@ -42,6 +53,9 @@ struct Frame {
 constexpr std::uint8_t pointer_attribute(std::uint8_t attr) {
     return static_cast<std::uint8_t>((attr & 0x77) ^ 0x77);
 }
+
+// The attribute a cell shows: its own, or the pointer's over it.
+std::uint8_t shown_attribute(const Frame& f, int col, int row);  // 1-based
 
 // The machine as it stands. The cells point into its video memory.
 Frame snapshot(const Machine& m);

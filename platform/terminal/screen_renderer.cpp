@@ -112,39 +112,72 @@ bool ScreenRenderer::rows_equal(int wanted_row, int shown_row, int cols) const {
     return std::equal(w, w + cols, h);
 }
 
-// Text streaming off the bottom of the screen (the pictures) moves every row up. Scrolling the
-// terminal's copy along, then drawing what still differs, costs a row instead of a screenful.
+// Text streaming off the bottom of the screen (the pictures) moves every row up; an article
+// paged by a line moves a band of rows up or down. Scrolling that band of the terminal's copy
+// along, then drawing what still differs, costs a row instead of every row of the band.
 void ScreenRenderer::scroll_if_cheaper(std::string& out, int cols, int rows) {
-    int in_place = 0;
-    for (int r = 0; r < rows; ++r) in_place += rows_equal(r, r, cols);
-    if (in_place > rows / 2) return;
-    int best = 0, best_matches = in_place;
-    for (int k = 1; k < rows; ++k) {
-        int matches = 0;
-        for (int r = 0; r + k < rows; ++r) matches += rows_equal(r, r + k, cols);
-        if (matches > best_matches) {
-            best = k;
-            best_matches = matches;
+    int changed = 0;
+    for (int r = 0; r < rows && changed < 2; ++r) changed += !rows_equal(r, r, cols);
+    if (changed < 2) return;
+
+    // The shift (positive: up) and the band of wanted rows [top, bottom] that it brings into
+    // place; gain counts the band's rows it saves drawing. Two at least, or it is not worth it.
+    int best_gain = 1, best_shift = 0, best_top = 0, best_bottom = 0;
+    for (int shift = 1 - rows; shift < rows; ++shift) {
+        if (shift == 0) continue;
+        int top = -1, gain = 0;
+        for (int r = std::max(0, -shift); r < std::min(rows, rows - shift); ++r) {
+            if (!rows_equal(r, r + shift, cols)) {
+                top = -1;
+                continue;
+            }
+            if (top < 0) {
+                top = r;
+                gain = 0;
+            }
+            gain += !rows_equal(r, r, cols);
+            if (gain > best_gain) {
+                best_gain = gain;
+                best_shift = shift;
+                best_top = top;
+                best_bottom = r;
+            }
         }
     }
-    if (best == 0 || best_matches < in_place + 2) return;
+    if (best_shift == 0) return;
 
-    // Within a scrolling region of the screen's rows, line feeds at its bottom scroll it.
+    const int up = std::max(best_shift, 0), down = std::max(-best_shift, 0);
+    const int region_top = best_top - down, region_bottom = best_bottom + up;
     out += "\x1b[";
-    append_int(out, unsigned(origin_row_ + 1));
+    append_int(out, unsigned(origin_row_ + region_top + 1));
     out += ';';
-    append_int(out, unsigned(origin_row_ + rows));
+    append_int(out, unsigned(origin_row_ + region_bottom + 1));
     out += 'r';
     at_col_ = at_row_ = -1;  // setting the region homes the cursor
-    move_to(out, 0, origin_row_ + rows - 1);
-    out += "\x1b[0m";  // lines scrolled in take the pen's background, also in the margins
-    pen_known_ = false;
-    out.append(std::size_t(best), '\n');
+    // Lines scrolled in take the pen's background: the terminal's own where margins show it.
+    if (term_cols_ > cols) {
+        out += "\x1b[0m";
+        pen_known_ = false;
+    }
+    if (up > 0) {  // line feeds at the region's bottom
+        move_to(out, 0, origin_row_ + region_bottom);
+        out.append(std::size_t(up), '\n');
+    } else {  // reverse index at its top
+        move_to(out, 0, origin_row_ + region_top);
+        for (int k = 0; k < down; ++k) out += "\x1bM";
+    }
     out += "\x1b[r";
     at_col_ = at_row_ = -1;
 
-    std::copy(shown_.begin() + std::ptrdiff_t(best) * cols, shown_.end(), shown_.begin());
-    std::fill(shown_.end() - std::ptrdiff_t(best) * cols, shown_.end(), Shown{});
+    auto row_of = [&](int r) { return shown_.begin() + std::ptrdiff_t(r) * cols; };
+    if (up > 0) {
+        std::copy(row_of(best_top + up), row_of(region_bottom + 1), row_of(best_top));
+        std::fill(row_of(best_bottom + 1), row_of(region_bottom + 1), Shown{});
+    } else {
+        std::copy_backward(row_of(region_top), row_of(best_bottom - down + 1),
+                           row_of(best_bottom + 1));
+        std::fill(row_of(region_top), row_of(best_top), Shown{});
+    }
 }
 
 void ScreenRenderer::render(const Frame& f, std::string& out) {
@@ -187,7 +220,7 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
         for (int c = 0; c < vis_cols; ++c) {
             std::uint8_t ch = row[c * 2];
             std::uint8_t attr = row[c * 2 + 1];
-            if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr ^= 0x77;
+            if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr = present::pointer_attribute(attr);
             wanted_[std::size_t(r) * std::size_t(cols) + std::size_t(c)] =
                 Shown{ch, true, (attr & 0x80) != 0, colors[attr & 15], colors[attr >> 4 & 7]};
         }

@@ -12,7 +12,7 @@ namespace dos::terminal {
 namespace {
 
 // Just enough of a terminal to check the renderer's output: CUP, CUF, ED 2, SGR, scrolling
-// region and line feed, cursor visibility and shape, UTF-8 text without wrap. Anything else it
+// region, line feed and reverse index, cursor visibility and shape, UTF-8 text without wrap. Anything else it
 // meets fails the test, so the renderer cannot start relying on a sequence unnoticed.
 class ModelTerminal {
   public:
@@ -71,8 +71,23 @@ class ModelTerminal {
         if (cursor_col < cols_ - 1) ++cursor_col;
     }
 
+    void reverse_index() {
+        if (cursor_row != top_) {
+            cursor_row = std::max(cursor_row - 1, 0);
+            return;
+        }
+        auto first = cells_.begin() + top_ * cols_;
+        auto last = cells_.begin() + (bottom_ + 1) * cols_;
+        std::copy_backward(first, last - cols_, last);
+        std::fill(first, first + cols_, Cell{U' ', -1, bg_, false});
+    }
+
     std::size_t sequence(std::string_view s, std::size_t i) {
         EXPECT_LT(i + 1, s.size());
+        if (i + 1 < s.size() && s[i + 1] == 'M') {
+            reverse_index();
+            return i + 2;
+        }
         EXPECT_EQ(s[i + 1], '[');
         std::size_t j = i + 2;
         std::string params;
@@ -190,7 +205,7 @@ struct Screen {
 ModelTerminal::Cell expected(const Frame& f, ColorDepth depth, int col, int row) {
     std::size_t i = std::size_t(((row - 1) * f.cols + (col - 1)) * 2);
     std::uint8_t ch = f.cells[i], attr = f.cells[i + 1];
-    if (col == f.pointer_col && row == f.pointer_row) attr ^= 0x77;
+    if (col == f.pointer_col && row == f.pointer_row) attr = present::pointer_attribute(attr);
     auto color = [&](int c) {
         return std::int64_t(term_color(depth, f.palette[c].r, f.palette[c].g, f.palette[c].b));
     };
@@ -299,7 +314,7 @@ TEST(ScreenRenderer, PaletteChangeRepaintsOnlyThatColour) {
 }
 
 TEST(ScreenRenderer, PointerCellIsInvertedAndFollowsTheMouse) {
-    Screen s(25, 0x1F);
+    Screen s(25, 0x9F);
     s.frame.pointer_col = 3;
     s.frame.pointer_row = 2;
     ScreenRenderer r(ColorDepth::TrueColor);
@@ -307,8 +322,10 @@ TEST(ScreenRenderer, PointerCellIsInvertedAndFollowsTheMouse) {
     r.render(s.frame, out);
     ModelTerminal t(80, 25);
     t.write(out);
-    EXPECT_EQ(t.at(2, 1).fg, 0x555555);  // 1Fh XOR 77h = 68h: dark grey on brown
+    EXPECT_EQ(t.at(2, 1).fg, 0x000000);  // 9Fh AND 77h XOR 77h = 60h: black on brown, steady
     EXPECT_EQ(t.at(2, 1).bg, 0xAA5500);
+    EXPECT_FALSE(t.at(2, 1).blink);
+    EXPECT_TRUE(t.at(3, 1).blink);
     s.frame.pointer_col = 4;
     out.clear();
     r.render(s.frame, out);
@@ -437,6 +454,46 @@ TEST(ScreenRenderer, TextScrollingOffTheTopScrollsTheTerminal) {
     for (int row = 0; row < 27; ++row) {  // margins untouched by the scrolling
         EXPECT_EQ(t.at(0, row).bg, -1) << row;
         EXPECT_EQ(t.at(89, row).bg, -1) << row;
+    }
+}
+
+// An article paged by one line: the text rows move as a band under a header and over a footer
+// that stay, down a line and back up, in a terminal of the screen's size and in a wider one.
+TEST(ScreenRenderer, ABandOfRowsMovedByALineScrollsOnlyThatBand) {
+    auto line = [](int n) {
+        return "Line " + std::to_string(n) + " of an article that runs on for sixty-odd columns.";
+    };
+    for (int width : {80, 90}) {
+        Screen s(25, 0x07);
+        for (int r = 1; r <= 9; ++r) s.text(1, r, "header " + std::to_string(r), 0x1E);
+        for (int r = 22; r <= 25; ++r) s.text(1, r, "footer " + std::to_string(r), 0x4F);
+        auto page = [&](int top) {
+            for (int r = 10; r <= 21; ++r) {
+                for (int c = 1; c <= 80; ++c) s.put(c, r, ' ', 0x07);
+                s.text(1, r, line(top + r - 10), 0x07);
+            }
+        };
+        page(0);
+        ScreenRenderer r(ColorDepth::TrueColor);
+        r.set_terminal_size(width, 25);
+        std::string out;
+        r.render(s.frame, out);
+        ModelTerminal t(width, 25);
+        t.write(out);
+        const int ox = (width - 80) / 2;
+        for (int top : {1, 2, 1, 0}) {
+            page(top);
+            out.clear();
+            r.render(s.frame, out);
+            t.write(out);
+            expect_shows(t, s.frame, ColorDepth::TrueColor, ox, 0);
+            EXPECT_NE(out.find("\x1b[10;21r"), std::string::npos) << width << " " << top;
+            EXPECT_LT(out.size(), 150u) << width << " " << top;
+        }
+        for (int row = 0; row < 25 && ox > 0; ++row) {  // margins untouched by the scrolling
+            EXPECT_EQ(t.at(0, row).bg, -1) << row;
+            EXPECT_EQ(t.at(width - 1, row).bg, -1) << row;
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,19 +24,16 @@
 #include "mouse_mapper.h"
 #include "platform/dosio.h"
 #include "platform/machine.h"
-#include "screen_handoff.h"
+#include "platform/present/change.h"
 #include "screen_renderer.h"
-
-extern char** environ;
 
 namespace dos {
 namespace terminal {
 namespace {
 
-constexpr std::uint64_t kFrameIntervalMs = 16;  // about 60 frames a second
-constexpr int kIdleWaitMs = 10;                 // an idle key test waits this long on the terminal
-constexpr int kReleaseWaitMs = 4;               // service 6 polled while a button is held
-constexpr std::size_t kKeyBufferLimit = 512;    // generous: scripted input arrives in bursts
+constexpr unsigned kFrameIntervalMs = 16;     // a delay this long or longer shows its frame first
+constexpr int kReleaseWaitMs = 4;             // service 6 polled while a button is held
+constexpr std::size_t kKeyBufferLimit = 512;  // generous: scripted input arrives in bursts
 
 constexpr std::string_view kMouseOn = "\x1b[?1003h\x1b[?1006h";
 constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l";
@@ -48,6 +44,19 @@ std::uint64_t now_ms() {
     using namespace std::chrono;
     return std::uint64_t(
         duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+std::uint64_t now_us() {
+    using namespace std::chrono;
+    return std::uint64_t(
+        duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+// Until the time of day shows its next second, rounded up so that the wait ends past it.
+int ms_to_next_second() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return int(1000 - ts.tv_nsec / 1000000) + 1;
 }
 
 // Writes everything; only async-signal-safe calls, so the signal handlers can use it.
@@ -150,43 +159,6 @@ bool terminal_has_mouse(const char* term) {
     return true;
 }
 
-// What a person could see of the machine, to tell whether anything changed.
-class Snapshot {
-  public:
-    bool matches(const Machine& m) const {
-        std::size_t bytes = std::size_t(m.cols() * m.rows() * 2);
-        return valid_ && writes_ == m.output_writes && mode_ == m.mode &&
-               cursor_x_ == m.cursor_x && cursor_y_ == m.cursor_y &&
-               shape_ == m.cursor_shape && mouse_x_ == m.mouse.x && mouse_y_ == m.mouse.y &&
-               mouse_visible_ == m.mouse.visible() &&
-               std::memcmp(dac_.data(), m.dac.data(), sizeof m.dac) == 0 &&
-               video_.size() == bytes && std::memcmp(video_.data(), m.video(), bytes) == 0;
-    }
-    void take(const Machine& m) {
-        valid_ = true;
-        writes_ = m.output_writes;
-        mode_ = m.mode;
-        cursor_x_ = m.cursor_x;
-        cursor_y_ = m.cursor_y;
-        shape_ = m.cursor_shape;
-        mouse_x_ = m.mouse.x;
-        mouse_y_ = m.mouse.y;
-        mouse_visible_ = m.mouse.visible();
-        std::memcpy(dac_.data(), m.dac.data(), sizeof m.dac);
-        video_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
-    }
-    void clear() { valid_ = false; }
-
-  private:
-    bool valid_ = false;
-    std::uint64_t writes_ = 0;
-    int mode_ = 0, cursor_x_ = 0, cursor_y_ = 0, shape_ = 0;
-    int mouse_x_ = 0, mouse_y_ = 0;
-    bool mouse_visible_ = false;
-    std::array<Rgb, 256> dac_{};
-    std::vector<std::uint8_t> video_;
-};
-
 class TerminalFrontend final : public Frontend {
   public:
     ~TerminalFrontend() override { restore_terminal(); }
@@ -207,36 +179,31 @@ class TerminalFrontend final : public Frontend {
             ScreenRenderer(detect_color_depth([](const char* n) { return std::getenv(n); }));
         mouse_ = terminal_has_mouse(std::getenv("TERM"));
         if (!mouse_) m.mouse.present = false;
-        if (const char* handoff = std::getenv(kHandoffVariable)) {
-            handoff_path_ = handoff;
-            ::unsetenv(kHandoffVariable);
-            load_display(m, handoff_path_);
-        }
+        // The first frame waits for the program's first screen: a blank one would only be
+        // drawn over at once.
         enter_screen_modes();
         taken_ = true;
-        draw(m);
     }
 
     void present(Machine& m) override {
         if (!taken_) return;
-        if (!g_resized && now_ms() - last_frame_ms_ < kFrameIntervalMs) return;
+        if (!g_resized && !pacer_.due(now_us())) return;
         draw(m);
     }
 
-    void poll(Machine& m, Poll why) override {
+    void poll(Machine& m, Poll why, Wait wait) override {
         if (!taken_) {
             if (why == Poll::KeyRead) dos::exit(1);  // no terminal, so no key will ever come
             return;
         }
         switch (why) {
             case Poll::KeyTest:
-                // A program polling an unchanging screen is idle: let the terminal wake it.
-                if (key_test_.matches(m)) {
-                    draw(m);
-                    read_input(m, kIdleWaitMs);
-                } else {
-                    key_test_.take(m);
+                // An idle program sleeps until the terminal (or the clock it shows) wakes it.
+                if (wait == Wait::None) {
                     read_input(m, 0);
+                } else {
+                    draw(m);
+                    read_input(m, wait == Wait::UntilInput ? -1 : ms_to_next_second());
                 }
                 break;
             case Poll::KeyRead:
@@ -281,74 +248,9 @@ class TerminalFrontend final : public Frontend {
 
     void plain_output(std::string_view bytes) override { write_all(STDOUT_FILENO, bytes); }
 
-    int run_command(Machine& m, const std::vector<std::string>& argv) override {
-        if (argv.empty() || argv[0].empty() || argv[0].find('/') != std::string::npos) return -1;
-        std::string path = "./" + argv[0];
-        if (::access(path.c_str(), X_OK) != 0) return -1;
-
-        std::string handoff = taken_ ? handoff_file(m) : std::string();
-        std::vector<std::string> env_strings;
-        for (char** e = environ; *e; ++e) {
-            if (!std::string_view(*e).starts_with(std::string(kHandoffVariable) + "=")) {
-                env_strings.emplace_back(*e);
-            }
-        }
-        if (!handoff.empty()) env_strings.push_back(std::string(kHandoffVariable) + "=" + handoff);
-        std::vector<char*> args, env;
-        args.push_back(path.data());
-        for (std::size_t i = 1; i < argv.size(); ++i)
-            args.push_back(const_cast<char*>(argv[i].c_str()));
-        args.push_back(nullptr);
-        for (std::string& s : env_strings) env.push_back(s.data());
-        env.push_back(nullptr);
-
-        if (taken_) {
-            draw(m);
-            leave_screen_modes();
-        }
-        // As the shell's system() does: the child alone answers the keyboard's signals.
-        struct sigaction ignore {
-        }, old_int{}, old_quit{};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        ::sigaction(SIGINT, &ignore, &old_int);
-        ::sigaction(SIGQUIT, &ignore, &old_quit);
-
-        int status = -1;
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            ::signal(SIGINT, SIG_DFL);
-            ::signal(SIGQUIT, SIG_DFL);
-            ::execve(path.c_str(), args.data(), env.data());
-            ::_exit(127);
-        }
-        if (pid > 0) {
-            int ws = 0;
-            while (::waitpid(pid, &ws, 0) < 0 && errno == EINTR) {
-            }
-            if (WIFEXITED(ws))
-                status = WEXITSTATUS(ws);
-            else if (WIFSIGNALED(ws))
-                status = 128 + WTERMSIG(ws);
-        }
-        ::sigaction(SIGINT, &old_int, nullptr);
-        ::sigaction(SIGQUIT, &old_quit, nullptr);
-
-        if (!handoff.empty()) {
-            if (pid > 0) load_display(m, handoff);  // what the child left on the shared screen
-            ::unlink(handoff.c_str());
-        }
-        if (taken_) {
-            enter_screen_modes();
-            draw(m);
-        }
-        return status;
-    }
-
     void program_ended(Machine& m, int) override {
         if (!taken_) return;
         draw(m);
-        if (!handoff_path_.empty()) save_display(m, handoff_path_);
         taken_ = false;
         restore_terminal();
     }
@@ -366,32 +268,11 @@ class TerminalFrontend final : public Frontend {
         renderer_.invalidate();
         decoder_.reset();
         mouse_map_.forget();
-        drawn_.clear();
-        key_test_.clear();
-    }
-
-    // Hands the terminal to a child as a console program expects it: cooked, no mouse reports.
-    void leave_screen_modes() {
-        g_saved.active = false;
-        if (mouse_) write_all(STDOUT_FILENO, kMouseOff);
-        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved.cooked);
-    }
-
-    std::string handoff_file(const Machine& m) {
-        const char* dir = std::getenv("TMPDIR");
-        std::string name = std::string(dir && *dir ? dir : "/tmp") + "/vorn-screen-XXXXXX";
-        int fd = ::mkstemp(name.data());
-        if (fd < 0) return {};
-        ::close(fd);
-        if (!save_display(m, name)) {
-            ::unlink(name.c_str());
-            return {};
-        }
-        return name;
+        drawn_.forget();
     }
 
     void draw(Machine& m) {
-        if (!g_resized && drawn_.matches(m)) return;
+        if (!g_resized && drawn_.unchanged(m)) return;
         if (g_resized) {
             g_resized = 0;
             winsize ws{};
@@ -404,20 +285,16 @@ class TerminalFrontend final : public Frontend {
         out_.clear();
         renderer_.render(f, out_);
         write_all(STDOUT_FILENO, out_);
-        last_frame_ms_ = now_ms();
+        pacer_.drawn(now_us());
         drawn_.take(m);
         set_exit_position(m);
     }
 
-    // The prompt comes on the line below the emulated cursor's row; a child leaves the cursor
-    // where it is, as its parent takes the screen back.
+    // The prompt comes on the line below the emulated cursor's row.
     void set_exit_position(const Machine& m) {
-        std::string tail;
-        if (handoff_path_.empty()) {
-            int row = renderer_.origin_row() + m.cursor_y + 1;
-            row = std::min(std::max(row, 1), renderer_.terminal_rows());
-            tail = "\x1b[" + std::to_string(row) + ";1H\r\n";
-        }
+        int row = renderer_.origin_row() + m.cursor_y + 1;
+        row = std::min(std::max(row, 1), renderer_.terminal_rows());
+        std::string tail = "\x1b[" + std::to_string(row) + ";1H\r\n";
         std::size_t n = std::min(tail.size(), sizeof g_saved.tail);
         g_saved.tail_len = 0;
         std::memcpy(g_saved.tail, tail.data(), n);
@@ -447,7 +324,7 @@ class TerminalFrontend final : public Frontend {
             if (n > 0) {
                 decoder_.feed(std::string_view(buf, std::size_t(n)), now_ms(), events_);
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                dos::exit(0);  // the terminal hung up: end as if the window had been closed
+                dos::ctrlbreak();  // the terminal hung up: end as if the window had been closed
             }
         }
         decoder_.expire(now_ms(), events_);
@@ -481,7 +358,7 @@ class TerminalFrontend final : public Frontend {
                 mouse_map_.apply(m, e.mouse, renderer_.origin_col(), renderer_.origin_row());
                 break;
             case InputEvent::Type::Break:
-                dos::exit(0);  // Ctrl-C ends the program as Ctrl-Break did
+                dos::ctrlbreak();  // Ctrl-C ends the program as Ctrl-Break did
         }
     }
 
@@ -492,13 +369,11 @@ class TerminalFrontend final : public Frontend {
     std::string out_;
     bool taken_ = false;
     bool mouse_ = false;
-    std::string handoff_path_;  // set in a child: where the parent's screen came from
-    std::uint64_t last_frame_ms_ = 0;
+    present::Pacer pacer_;
 
     MouseMapper mouse_map_;
 
-    Snapshot drawn_;     // what the terminal shows
-    Snapshot key_test_;  // the machine at the last key test
+    present::Watch drawn_;  // what the terminal shows
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # apply.exe in tmux at 80x25: the common questions and a courier application typed in with
 # send-keys, then Esc, the final screen and a key. Checks vorn.app byte for byte where the
-# answers stand, the exit status, and that the screen from before the start came back.
+# answers stand, the exit status, and that the screen from before the start came back. Then
+# Ctrl-C while a failure message waits, and a second form started beside a running one.
 # Usage: apply_e2e.sh path/to/apply.exe
 set -u
 
@@ -80,6 +81,43 @@ line() { sed -n "$1p" "$app" | tr -d '\r' | cut -c"$2"; }
 crlf=$(od -An -tx1 -j80 -N2 "$app" | tr -d ' ')
 [ "$crlf" = 0d0a ] || fail "lines do not end in CR LF: $crlf"
 [ "$(tr -cd '\n' <"$app" | wc -c)" = 50 ] || fail "not 50 lines"
+
+# Ctrl-C while the open failure waits for its key: the run still ends as failed.
+mkdir "$work/brk"
+cp "$prog" "$work/brk/apply.exe"
+ln -s no/such/folder/app "$work/brk/vorn.app"
+cp "$work/run.sh" "$work/brk/run.sh"
+tm new-session -d -s brk -x 80 -y 25 "bash $work/brk/run.sh"
+brkscreen() { tm capture-pane -p -t brk; }
+for _ in $(seq 100); do brkscreen | grep -q "Apply as a Courier" && break; sleep 0.05; done
+tm send-keys -t brk Down Enter
+for _ in $(seq 100); do brkscreen | grep -q "Disk Full?" && break; sleep 0.05; done
+brkscreen | grep -q "Disk Full?" || { fail "no open failure message"; brkscreen | sed 's/^/  | /'; }
+tm send-keys -t brk C-c
+for _ in $(seq 100); do [ -s "$work/brk/status" ] && break; sleep 0.05; done
+[ "$(cat "$work/brk/status" 2>/dev/null)" = 10 ] || fail "Ctrl-C at the failure message: status $(cat "$work/brk/status" 2>/dev/null), wanted 10"
+
+# A second form in the folder of a running one refuses and touches nothing.
+mkdir "$work/two"
+cp "$prog" "$work/two/apply.exe"
+cp "$work/run.sh" "$work/two/run.sh"
+printf 'not sent yet\r\n' >"$work/two/vorn.app"
+tm new-session -d -s first -x 80 -y 25 "bash $work/two/run.sh"
+firstscreen() { tm capture-pane -p -t first; }
+for _ in $(seq 100); do firstscreen | grep -q "Apply as a Courier" && break; sleep 0.05; done
+tm new-session -d -s second -x 80 -y 25 "cd $work/two && ./apply.exe; echo \$? >status2; exec sleep 600"
+for _ in $(seq 100); do [ -s "$work/two/status2" ] && break; sleep 0.05; done
+[ "$(cat "$work/two/status2" 2>/dev/null)" = 10 ] || fail "second form: status $(cat "$work/two/status2" 2>/dev/null), wanted 10"
+tm capture-pane -p -t second | grep -q "Another APPLY is running in this folder." ||
+    { fail "second form: no message"; tm capture-pane -p -t second | sed 's/^/  | /'; }
+[ "$(cat "$work/two/vorn.bak" 2>/dev/null)" = $'not sent yet\r' ] || fail "the first form's vorn.bak was touched"
+[ -e "$work/two/vorn.app" ] && fail "the second form made a vorn.app"
+sleep 0.2  # a lone Esc is told from a sequence by time
+tm send-keys -t first Escape
+for _ in $(seq 100); do firstscreen | grep -q "Good luck" && break; sleep 0.05; done
+tm send-keys -t first x
+for _ in $(seq 100); do [ -s "$work/two/status" ] && break; sleep 0.05; done
+[ "$(cat "$work/two/status" 2>/dev/null)" = 0 ] || fail "first form: status $(cat "$work/two/status" 2>/dev/null), wanted 0"
 
 [ "$failures" = 0 ] && echo "apply e2e: all passed"
 exit $((failures > 0))

@@ -109,9 +109,12 @@ int check_main(int argc, char** argv) {
     return 3;
 }
 
+// The program starts itself as its child, linked in under its own file name.
+constexpr LinkedProgram kLinked[] = {{"termchk.exe", check_main}};
+
 }  // namespace
 }  // namespace termcheck
 
 int main(int argc, char** argv) {
-    return dos::run_program(argc, argv, termcheck::check_main);
+    return dos::run_program(argc, argv, termcheck::check_main, termcheck::kLinked);
 }

@@ -108,6 +108,25 @@ tm send-keys -t e2e z
 expect "child 7" "child status"
 [ "$(flags '#{mouse_any_flag}')" = 1 ] || fail "mouse reporting not back after the child"
 
+# --- the child runs in-process: no file written, none taken from the environment ------------
+# A screen-file variable inherited from outside names a file to keep; TMPDIR is read-only.
+printf 'keep me\n' >"$work/victim"
+mkdir -p "$work/tmp" && chmod 555 "$work/tmp"
+tm send-keys -t e2e q
+expect_restored "before the environment check" 3
+rm -f "$work/status" "$work/stty" "$work/atexit.log"
+tm kill-server >/dev/null 2>&1
+runs=$((runs + 1))
+sock="$work/tmux-$runs"
+VORN_SCREEN_HANDOFF="$work/victim" TMPDIR="$work/tmp" tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
+expect "PLATFORM CHECK" "start with a hostile environment"
+tm send-keys -t e2e c
+expect "CHILD HERE" "child under a read-only TMPDIR"
+tm send-keys -t e2e z
+expect "child 7" "child status under a read-only TMPDIR"
+[ "$(cat "$work/victim")" = "keep me" ] || fail "a file named by the environment was written"
+[ -z "$(ls -A "$work/tmp")" ] || fail "files left in TMPDIR: $(ls -A "$work/tmp")"
+
 # --- size: a smaller terminal gets a notice, the right size the whole screen again ------------
 tm resize-window -t e2e -x 60 -y 20
 expect "Please enlarge the terminal to 80x25 \(it is 60x20\)" "small terminal"

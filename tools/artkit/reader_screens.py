@@ -390,71 +390,121 @@ def sphere(c, cx, cpy, r, colours, light=(-0.55, -0.6, 0.58), bands=0.0, ambient
             c.pix(x, py, colours[max(0, min(n - 1, int(round(f))))])
 
 
-def planet(c, cx, cy, r, rng, light=(-0.6, -0.5, 0.62)):
-    """A shaded sphere in cells (two columns of width to a row of height)."""
+def planet(c, cx, cy, r, ramp, light=(-0.62, -0.5, 0.6), bands=0.1):
+    """A shaded ball in cells, two columns to a row, lit from the upper left; its rim rounded
+    with half blocks; cloud bands follow its curve."""
     lx, ly, lz = light
+
+    def inside(x, py):
+        return ((x - cx) / r) ** 2 + ((py - cy * 2) / r) ** 2 <= 1
+
     for y in range(int(cy - r / 2) - 1, int(cy + r / 2) + 2):
         for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            dx = (x - cx) / r
-            dy = (y - cy) / (r / 2)
+            top, bottom = inside(x, 2 * y - 0.5), inside(x, 2 * y + 0.5)
+            if not (top or bottom):
+                continue
+            dx, dy = (x - cx) / r, (y - cy) / (r / 2)
+            dz = math.sqrt(max(0.0, 1 - dx * dx - dy * dy))
+            t = max(0.0, dx * lx + dy * ly + dz * lz)
+            t += bands * math.sin((dy + 0.25 * dx * dx) * 7.5) * min(1.0, t * 2)
+            i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
+            ch, a = ramp[i]
+            if top and bottom:
+                c.put(x, y, ch, a)
+            else:  # the rim: half a cell in the colour that shows most there
+                colour = a & 0x0F if ch in ('█', '▓') or not a >> 4 else a >> 4
+                c.put(x, y, UPPER if top else LOWER, colour)
+
+
+def ring(c, cx, cy, rx, ry, tilt, a_front, a_back, behind_planet):
+    """A thin ring round the planet in half blocks; behind it, it hides."""
+    done = set()
+    for i in range(720):
+        ang = math.radians(i / 2)
+        x = int(round(cx + rx * math.cos(ang)))
+        py = cy * 2 + ry * 2 * math.sin(ang) + tilt * rx * math.cos(ang)
+        y = int(py // 2)
+        behind = math.sin(ang) < 0
+        if (x, y) in done or (behind and behind_planet(x, y)):
+            continue
+        done.add((x, y))
+        c.put(x, y, '▀' if py % 2 < 1 else '▄', a_back if behind else a_front)
+
+
+def ball(c, cx, cpy, r, zones, light=(-0.6, -0.55, 0.58)):
+    """A ball in half-block pixels, lit from the upper left: flat zones of colour that step
+    toward the light, the dark side left black against the sky. zones: (least light, colour)."""
+    lx, ly, lz = light
+    for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            dx, dy = (x - cx) / r, (py - cpy) / r
             d2 = dx * dx + dy * dy
             if d2 > 1:
                 continue
-            dz = math.sqrt(1 - d2)
-            band = 0.12 * math.sin(dy * 9 + dx * 1.5)
-            t = max(0.0, dx * lx + dy * ly + dz * lz) + band
-            ramp_cell(c, x, y, min(1.0, t), RAMP_PURPLE, rng, 0.05)
+            t = dx * lx + dy * ly + math.sqrt(1 - d2) * lz
+            colour = None
+            for least, zone in zones:
+                if t >= least:
+                    colour = zone
+            if colour is not None:
+                c.pix(x, py, colour)
 
 
-def ring(c, cx, cy, rx, ry, a_front, a_back, skip_inside):
-    for i in range(360):
-        ang = math.radians(i)
-        x = int(round(cx + rx * math.cos(ang)))
-        py = cy * 2 + ry * 2 * math.sin(ang)
-        y = int(py // 2)
-        behind = math.sin(ang) < 0
-        if behind and skip_inside(x, y):
-            continue
-        ch = '▀' if py % 2 < 1 else '▄'
-        c.put(x, y, ch, a_back if behind else a_front)
+SPACE_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0D), '.': ('·', 0x09), ',': ('·', 0x01),
+               'o': ('°', 0x05), "'": ('∙', 0x0F), '-': ('·', 0x05)}
 
 
 def int2(n):
     c = Canvas()
-    rng = random.Random(303)
-    ring_pixels(c, 65, 19, 19, 3.2, -0.12, MAGENTA, False)
-    sphere(c, 65, 19, 11.5, [BLUE, BLUE, MAGENTA, MAGENTA, LMAGENTA, LMAGENTA],
-           bands=0.07)
-    ring_pixels(c, 65, 19, 19, 3.2, -0.12, LMAGENTA, True)
-    ring_pixels(c, 65, 20, 18, 3.0, -0.12, MAGENTA, True)
-    logo(c, 3, 3, fonts.BIG, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA,
-                              MAGENTA, MAGENTA, MAGENTA, BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    logos.draw(c, 'rook', 3, 3, **logos.STYLES['rook'])
     c.flatten()
-    c.put(31, 1, '*', 0x0F)
+    c.text(56, 7, 'rk/9f', 0x05)
+    ring_pixels(c, 63, 27, 16, 2.6, -0.1, BLUE, False)
+    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, MAGENTA), (0.62, LMAGENTA), (0.9, WHITE)])
+    ring_pixels(c, 63, 27, 16, 2.6, -0.1, LMAGENTA, True)
+    ring_pixels(c, 63, 28, 15, 2.4, -0.1, MAGENTA, True)
+    c.flatten()
     c.text(4, 10, 'ansi', 0x0D)
     c.text(9, 10, '·', 0x05)
     c.text(11, 10, 'vga', 0x0D)
     c.text(15, 10, '·', 0x05)
-    c.text(17, 10, 'music', 0x0D)
+    c.text(17, 10, 'words', 0x0D)
     c.text(23, 10, '·', 0x05)
-    c.text(25, 10, 'words', 0x0D)
+    c.text(25, 10, 'packs', 0x0D)
     c.text(4, 11, 'issue four, winter 1993', 0x05)
     c.text(4, 13, 'a magazine of the art scene, from', 0x09)
     c.text(4, 14, 'the glass orchard whq, 24 hours', 0x09)
-    for y in range(17, 22):  # a nebula drifting across the bottom
-        for x in range(1, 81):
-            v = math.sin(x / 6.0 + y) + math.sin(x / 13.0 - y * 0.7) + 1.2 * math.cos(x / 21.0)
-            t = (v + 2.5) / 9.0 - (y - 17) * 0.04
-            if free(c, x, y) and t > 0.12:
-                ramp_cell(c, x, y, t, RAMP_PURPLE[:7], rng, 0.06)
+    # A small moon of the planet, lit from the same side, low in the field.
+    ball(c, 20, 36, 3.2, [(0.05, BLUE), (0.45, MAGENTA), (0.85, LMAGENTA)])
+    c.flatten()
+    sky(c, 1, 1, [
+        "                                                            .       *        ",
+        "                                                        ,               ,    ",
+        "                                                                  +          ",
+        "                                                              ,         .    ",
+        "                                                                             ",
+        "                                                                   ",
+        "                                                             ",
+        "  .      ,          *       ,          '     ,          ",
+        "                                                   +",
+        "                                    ,        .",
+        "                                     o          ,",
+        "                                          ,        .",
+        "  ,                                           ",
+        "                                      .                                      ,",
+        "        ,       .           ,                 ,          ",
+        " .                   ,           *                 .         ,         .     ",
+        "            ,                               ,                                ",
+        "     +                    .          ,                 ,                  ,  ",
+        "                ,                                           .                ",
+        "   ,        .           '      ,        .          ,              +        , ",
+        "        ,                              ,                    ,                ",
+    ], SPACE_STARS)
     c.hline(1, 80, 22, '▄', 0x05)
     c.hline(1, 80, 23, '▀', 0x0D)
     for x in range(1, 81, 8):
         c.put(x, 23, '■', 0x5D)
-    menu_row(c, 24, COLS_B, 0x08, sep='∙', sep_attr=0x05)
-    sky = [(x, y) for y in range(1, 22) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 9, sky, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, MAGENTA, BLUE,
-                                                                 LBLUE)))
+    menu_row(c, 24, COLS_B, 0x08, fill='─', fill_attr=0x01)
     for y in range(1, 22):
         for x in range(1, 81):
             if free(c, x, y):
@@ -463,34 +513,44 @@ def int2(n):
 
 
 def hdr4(n):
+    # While an article is read, colour 5 shows orange: this header keeps it for the planet's
+    # ring and the logo's base line, lit by the same far sun.
     c = Canvas()
-    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, MAGENTA, False)
-    sphere(c, 8, 4.5, 3.8, [BLUE, MAGENTA, MAGENTA, LMAGENTA])
-    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, LMAGENTA, True)
-    w = logo(c, 18, 1, fonts.MEDIUM, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA, MAGENTA,
-                                      MAGENTA, BLUE])
+    w = logos.draw(c, 'rook', 2, 1, mask=logos.ROOK_SMALL, light=logos.hairline(WHITE, LMAGENTA, LBLUE,
+                                                                      MAGENTA))
+    paint(c, 1, 9, ['........ffdd........',
+                    '......ffffdd1.......',
+                    '......ffdddd11......',
+                    '..11..ffdddd111.11..',
+                    '55...5ddddddd111..55',
+                    '..5555555555555555..',
+                    '......1ddd1111......',
+                    '........1111........'])
     c.flatten()
-    x0 = 18 + w + 4
+    x0 = 2 + w + 3
     c.text(x0, 1, 'issue four', 0x0D)
-    c.text(x0, 2, 'winter 1993', 0x05)
-    c.text(x0, 3, 'the article reader', 0x09)
-    c.fill(1, 5, 80, 6, ' ', 0x00)
-    c.hline(1, 32, 5, '▀', 0x05)
+    c.text(x0, 2, 'winter 1993', 0x09)
+    c.text(x0, 3, 'the article reader', 0x0D)
+    c.text(x0, 4, 'rk/9f', 0x05)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
-    c.hline(1, 80, 7, '─', 0x01)
-    c.fill(1, 8, 80, 8, ' ', 0x00)
-    c.text(22, 8, 'read', 0x05)
+    c.hline(23, 80, 7, '─', 0x01)
+    c.fill(21, 8, 80, 8, ' ', 0x00)
+    c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
     c.text(43, 8, '100%', 0x0D)
-    c.hline(1, 80, 23, '▄', 0x05)
+    sky(c, 1, 5, ["                              ,                                       .     ",
+                  "  .                          ",
+                  "",
+                  "      ,           ",
+                  ], SPACE_STARS)
+    c.hline(1, 80, 23, '▄', 0x01)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0D, 0x05)
+    key_help(c, 24, KEYS, 0x0D, 0x09)
     c.text(2, 25, 'VORN', 0x0D)
-    c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x01)
-    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 13, spots, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, BLUE)))
+    c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x09)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------

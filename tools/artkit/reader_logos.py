@@ -235,18 +235,18 @@ def puffy(shine, body, low):
         top, left, bottom, right = edges(mask, x, y)
         if top and y < len(mask) // 2 or (left and y < 3):
             return shine
-        return low if y >= len(mask) * 2 // 3 or right else body
+        return low if y >= len(mask) * 2 // 3 else body
     return light
 
 
 DARKER = {8: 7, 9: 1, 10: 2, 11: 3, 12: 4, 13: 5, 14: 6, 15: 7}
 
 
-def draw(c, name, x0, py0, light, drop=None, drop_offset=(1, 1), mask=None):
+def draw(c, name, x0, py0, light, drop=None, drop_offset=(1, 1), mask=None, darker=None):
     """Draws a logo with its top-left pixel at column x0, pixel row py0 (odd rows start a cell).
     light(mask, x, y) gives the colour of each inked pixel; drop, if given, is the colour of its
     shadow, cast down and to the right; mask, if given, is a shortened form of the letters. Where two bright colours would meet in one cell, the
-    lower takes the dark form of its hue, since the card cannot show both."""
+    lower takes the dark form of its hue (or what `darker` gives), since the card cannot show both."""
     mask = mask or LOGOS[name]
     placed = {}
     if drop is not None:
@@ -267,7 +267,7 @@ def draw(c, name, x0, py0, light, drop=None, drop_offset=(1, 1), mask=None):
         other = placed.get(partner)
         if other is not None and other != colour and other >= 8 and colour >= 8 and colour != 15 and (
                 other == 15 or partner[1] < y):
-            colour = DARKER[colour]
+            colour = (darker or DARKER)[colour]
         c.pix(x0 + x, py, colour)
     return len(mask[0])
 
@@ -276,7 +276,7 @@ STYLES = {
     'kestrel': dict(light=chisel(15, 7, 8), drop=8),
     'tallowmere': dict(light=rim(0, 12, 24, 14)),
     'rook': dict(light=hairline(15, 13, 5, 9)),
-    'kelpie': dict(light=puffy(15, 10, 2), drop=8, drop_offset=(2, 1)),
+    'kelpie': dict(light=puffy(15, 10, 2), drop=8),
 }
 
 

@@ -55,10 +55,10 @@ def menu_row(c, y, cols, item_attr, fill=' ', fill_attr=0x00, last_col=80):
 
 def sky(c, x0, y0, chart, colours):
     """Stars placed by hand: a chart of text rows from (x0, y0), each mark drawn in its colour
-    (a blank is no star)."""
+    (a blank is no star). Only the open sky takes them: what is drawn already stays in front."""
     for dy, line in enumerate(chart):
         for dx, ch in enumerate(line):
-            if ch != ' ':
+            if ch != ' ' and 1 <= x0 + dx <= c.w and 1 <= y0 + dy <= c.h and free(c, x0 + dx, y0 + dy):
                 c.put(x0 + dx, y0 + dy, *colours[ch])
 
 
@@ -556,26 +556,31 @@ def hdr4(n):
 # --------------------------------------------------------------------------------------------
 # Interface 4: green, a pine forest at dusk with fireflies (INT4, HDR3).
 
-def pines(c, base_py, seed, colours, count, height, spread=(1, 80)):
-    rng = random.Random(seed)
-    for _ in range(count):
-        cx = rng.randint(*spread)
-        h = rng.randint(*height)
-        top = base_py - h
-        for py in range(top, base_py + 1):
-            half = (py - top) * 0.38 + (0.6 if (py - top) % 4 == 3 else 0)
-            for x in range(int(cx - half), int(cx + half) + 1):
-                c.pix(x, py, colours[0] if x < cx else colours[1])
+KELPIE = logos.STYLES['kelpie']
+
+DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x0A), "'": ('∙', 0x0E),
+              '*': ('*', 0x0F), '-': ('·', 0x02)}
+
+
+def fir(c, cx, base, h, body, lit, light_x):
+    """One fir in pixels: tiers that widen downward, lit on the side toward light_x."""
+    top = base - h
+    for py in range(top, base + 1):
+        k = py - top
+        half = max(0.0, k * 0.42 - (1.1 if k % 4 == 0 and k > 3 else 0))
+        left, right = int(round(cx - half)), int(round(cx + half))
+        for x in range(left, right + 1):
+            edge = x == (right if light_x > cx else left)
+            c.pix(x, py, lit if edge and k > 1 else body)
 
 
 def int4(n):
     c = Canvas()
-    rng = random.Random(404)
     for x in range(1, 81):  # a zigzag border along the top
         c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
-    w = logo(c, 3, 5, fonts.BIG, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN, GREEN,
-                                  GREEN, GREEN, DGREY, DGREY], shadow_colour=DGREY)
+    logos.draw(c, 'kelpie', 4, 4, **KELPIE)
     c.flatten()
+    c.text(48, 8, 'kelpie/nj', 0x02)
     c.frame(57, 2, 80, 13, 0x02, 'double')
     c.text(61, 2, ' in this issue ', 0x0A)
     lines = [('Vorn Stuff', 'news'), ('Articles', 'the scene'), ('Reviews', 'packs'),
@@ -589,55 +594,45 @@ def int4(n):
     c.hline(58, 79, 10, '─', 0x02)
     c.text(59, 11, 'issue four', 0x0F)
     c.text(70, 11, 'winter 93', 0x07)
-    c.text(59, 12, 'art ', 0x02)
-    c.text(63, 12, 'Kestrel', 0x0A)
-    c.text(71, 12, 'Nightjar', 0x02)
-    c.text(4, 12, 'music by ', 0x02)
-    c.text(13, 12, 'Tinwhistle', 0x0A)
-    c.text(24, 12, 'of', 0x02)
-    c.text(27, 12, 'Reedpipe', 0x0A)
-    c.text(4, 13, 'an ansi & vga magazine', 0x02)
-    x = c.text(3, 14, 'greets', 0x0A) + 2
-    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
-        if i:
-            x = c.text(x, 14, '·', 0x08) + 1
-        x = c.text(x, 14, g, 0x02) + 1
+    c.text(58, 12, 'art ', 0x02)
+    c.text(62, 12, 'Kelpie', 0x0A)
+    c.text(69, 12, 'of', 0x02)
+    c.text(72, 12, 'Nightjar', 0x0A)
     c.text(4, 10, 'issue four', 0x0F)
     c.text(15, 10, '·', 0x02)
     c.text(17, 10, 'winter 1993', 0x07)
     c.text(29, 10, '·', 0x02)
     c.text(31, 10, 'from the glass orchard', 0x02)
-    for y in range(15, 22):  # dusk behind the forest
-        for x in range(1, 81):
-            ramp_cell(c, x, y, (y - 15) / 6.0 * 0.45, RAMP_GREEN, rng, 0.16)
-    for i in range(9):  # the far row of pines, then the near one
-        pine(c, 5 + i * 9 + rng.randint(-1, 1), 39, rng.randint(8, 10), GREEN, GREEN)
-    for i in range(7):
-        pine(c, 9 + i * 11 + rng.randint(-2, 2), 43, rng.randint(12, 14), GREEN, LGREEN)
+    c.text(4, 12, 'an ansi & vga magazine', 0x02)
+    x = c.text(4, 13, 'greets', 0x0A) + 2
+    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
+        if i:
+            x = c.text(x, 13, '·', 0x08) + 1
+        x = c.text(x, 13, g, 0x02) + 1
+    # Dusk over the forest, brightest where the moon comes up between the firs.
+    moon_x = 53
+    paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
+    for cx, h in [(4, 9), (13, 8), (22, 10), (31, 8), (39, 9), (62, 9), (70, 8), (77, 10)]:
+        fir(c, cx, 39, h, GREEN, GREEN, moon_x)  # the far firs, flat in the dusk
+    for cx, h in [(8, 13), (18, 12), (27, 14), (44, 12), (58, 13), (67, 14), (75, 12)]:
+        fir(c, cx, 43, h, GREEN, LGREEN, moon_x)
     c.flatten()
-    for y in range(15, 22):  # needles
-        for x in range(1, 81):
-            if c.get(x, y) == (FULL, 0x02) and rng.random() < 0.3:
-                c.put(x, y, DARK, 0x02)
-    sphere(c, 54, 24, 2.8, [GREY, WHITE, WHITE])  # the moon comes up
-    c.flatten()
+    sky(c, 1, 14, [
+        "                                        ,                         '",
+        "      .                  o                                ,         ",
+        "                                   ,                                     .",
+        "               '                                    ",
+        "  ,                                  .                   ",
+        "                          .                   ,              ,       ",
+        "           ,                                                ",
+    ], DUSK_STARS)
     c.hline(1, 80, 22, '▀', 0x06)
-    for x in range(1, 81):
-        if (x * 13) % 7 == 0:
-            c.put(x, 22, '▓', 0x06)
+    for x in (5, 11, 19, 24, 33, 41, 47, 55, 63, 68, 74):  # roots and stones in the path
+        c.put(x, 22, '▓' if x % 3 else '▄', 0x06 if x % 2 else 0x08)
     c.hline(1, 80, 23, '─', 0x02)
     for x in (2, 79):
         c.put(x, 23, '■', 0x0A)
-    menu_row(c, 24, COLS_C, 0x08, sep='·', sep_attr=0x02)
-    spots = [(x, y) for y in range(2, 22) for x in range(1, 81)
-             if (open_sky(c, x, y) and not (x < 3 + w + 2 and y < 10)) or (y >= 15 and c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02)))]
-    scatter(c, n, 21, spots, lambda c, x, y, r: c.put(
-        x, y, r.choice('·∙°'), attr(r.choice([YELLOW, LGREEN, LGREEN, GREEN]), BLACK,
-                                   r.random() < 0.15)))
-    floor = [(x, y) for y in (20, 21) for x in range(1, 81)
-             if c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02), (MEDIUM, 0x02), (DARK, 0x02))]
-    scatter(c, 150, 22, floor, lambda c, x, y, r: c.put(
-        x, y, r.choice(['▄', '▄', '▓', '▒', '░']), attr(r.choice([GREEN, GREEN, BROWN, DGREY]))))
+    menu_row(c, 24, COLS_C, 0x08, fill='─', fill_attr=0x02)
     for y in range(2, 22):
         for x in range(1, 81):
             if free(c, x, y):
@@ -646,40 +641,40 @@ def int4(n):
 
 
 def hdr3(n):
+    # While an article is read, colour 2 shows lilac: this header keeps it for the dusk behind
+    # the firs and the rule; the firs and the logo are light green, the logo shaded in cyan.
     c = Canvas()
-    rng = random.Random(3)
-    w = logo(c, 23, 1, fonts.MEDIUM, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN,
-                                      GREEN])
-    for i in range(3):
-        pine(c, 4 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
-        pine(c, 65 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
+    logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
+               darker={**logos.DARKER, LGREEN: CYAN})
+    for x in list(range(1, 16)) + list(range(66, 81)):  # dusk low behind the firs
+        for y, ch in [(3, '░'), (4, '▒')]:
+            c.put(x, y, ch, 0x02)
+    for cx, h in [(3, 7), (8, 5), (13, 8), (68, 6), (73, 8), (78, 5)]:
+        fir(c, cx, 9, h, BLACK, LGREEN, 40)
     c.flatten()
-    c.hline(1, 80, 5, '▀', 0x06)
-    for x in range(1, 81):
-        if (x * 11) % 7 == 0:
-            c.put(x, 5, '▓', 0x06)
+    c.hline(1, 16, 5, '▀', 0x06)
+    c.hline(66, 80, 5, '▀', 0x06)
+    for x in (3, 9, 14, 67, 72, 78):
+        c.put(x, 5, '▓', 0x06)
     c.fill(1, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)
-    for y in (6, 7):
-        c.text(2, y, '▐▓▒░', 0x02)
-        c.text(77, y, '░▒▓▌', 0x02)
     c.hline(1, 80, 8, '─', 0x02)
-    c.text(27, 8, ' issue four · winter 1993 · the article reader ', 0x02)
+    c.text(27, 8, ' issue four · winter 1993 · the article reader ', 0x0A)
     c.fill(1, 9, 80, 9, ' ', 0x00)
-    c.text(24, 9, 'read', 0x02)
+    c.text(24, 9, 'read', 0x0A)
     c.text(32, 9, '0', 0x0A)
     c.text(45, 9, '100%', 0x0A)
+    sky(c, 1, 9, ["                    '                                                ' "],
+        DUSK_STARS)
+    c.text(66, 1, 'kelpie/nj', 0x0A)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0A, 0x02)
+    key_help(c, 24, KEYS, 0x0A, 0x07)
     c.text(2, 25, 'VORN', 0x0A)
-    c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471 · 24 hours', 0x02)
-    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
-    spots += [(x, 9) for x in list(range(2, 22)) + list(range(51, 80))]
-    scatter(c, n, 17, spots, lambda c, x, y, r: c.put(x, y, r.choice('·∙°'),
-                                                     attr(r.choice([YELLOW, LGREEN, GREEN]))))
+    c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471', 0x07)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------

@@ -4,13 +4,12 @@ build only compiles them).
 
     python3 tools/artkit/reader_screens.py --scrc build-screens/tools/scrc/scrc
 
-With the screen compiler at hand, each screen's scattered detail (stars, streaks, fireflies) is
-grown until the crunched screen nearly fills its byte length."""
+With the screen compiler at hand, each screen is checked against its byte length as it is written.
+The logos are in reader_logos.py."""
 
 import argparse
 import math
 import os
-import random
 import re
 import subprocess
 import tempfile
@@ -18,7 +17,6 @@ import tempfile
 from artkit import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY, DGREY,
                     LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE, FULL, UPPER, LOWER, LEFT,
                     RIGHT, LIGHT, MEDIUM, DARK)
-import fonts
 import reader_logos as logos
 
 ITEMS = ['Vorn Stuff', 'Articles', 'Reviews', 'Interviews', 'Captures', 'Lit.', 'Stories', 'Quit ']
@@ -37,9 +35,7 @@ RAMP_GREEN = [(' ', 0x00), ('░', 0x02), ('▒', 0x02), ('▓', 0x02), ('░', 
               ('▓', 0x2A), ('█', 0x0A)]
 
 
-def ramp_cell(c, x, y, t, ramp, rng=None, jitter=0.0):
-    if rng is not None:
-        t += rng.uniform(-jitter, jitter)
+def ramp_cell(c, x, y, t, ramp):
     i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
     ch, a = ramp[i]
     c.put(x, y, ch, a)
@@ -79,37 +75,8 @@ def ridge(points):
     return out
 
 
-def logo(c, x, py, font, colours, shadow_colour=None, gap=2):
-    rows = fonts.word(font, 'VORN', gap)
-    if shadow_colour is not None:
-        c.bitmap(x, py, fonts.shadow(rows), lambda i: shadow_colour)
-    c.bitmap(x, py, rows, lambda i: colours[min(i, len(colours) - 1)])
-    return len(rows[0])
-
-
-def blacken(c, y1, y2):
-    """Rows y1 to y2 drawn in full: what is still free there becomes black."""
-    for y in range(y1, y2 + 1):
-        for x in range(1, c.w + 1):
-            if free(c, x, y):
-                c.put(x, y, ' ', 0x00)
-
-
 def free(c, x, y):
     return c.get(x, y) is None
-
-
-def scatter(c, n, seed, spots, draw):
-    """n details at places drawn from `spots` (a list of (x, y)), each drawn by draw(c, x, y, rng)."""
-    rng = random.Random(seed)
-    spots = list(spots)
-    rng.shuffle(spots)
-    for x, y in spots[:n]:
-        draw(c, x, y, rng)
-
-
-def star(c, x, y, rng, colours=(WHITE, GREY, DGREY, DGREY), chars='.·∙*+·'):
-    c.put(x, y, rng.choice(chars), attr(rng.choice(colours)))
 
 
 # --------------------------------------------------------------------------------------------
@@ -133,7 +100,7 @@ NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·'
                'o': ('°', 0x08), "'": ('∙', 0x0F)}
 
 
-def int3(n):
+def int3():
     c = Canvas()
     for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
         ramp_cell(c, x, 1, max(0.0, 1 - x / 22), RAMP_GREY)
@@ -218,7 +185,7 @@ def int3(n):
     return c
 
 
-def hdr1(n):
+def hdr1():
     c = Canvas()
     small = logos.squash(logos.KESTREL, {3, 8})
     w = logos.draw(c, 'kestrel', 2, 1, mask=small, **KESTREL)
@@ -291,7 +258,7 @@ def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
             k += 3
 
 
-def int1(n):
+def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
@@ -335,7 +302,7 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
               ('▒', 0x4C), ('▓', 0x4C), ('█', 0x0C)]
 
 
-def hdr2(n):
+def hdr2():
     c = Canvas()
     glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.0)
     c.disc(24, 17.5, 7, lambda py: LRED)
@@ -350,9 +317,8 @@ def hdr2(n):
             under = c.get(x, y)
             c.put(x, y, ch, (under[1] & 0x70) | YELLOW)
     c.fill(50, 1, 80, 8, ' ', 0x00)
-    c.vline(50, 1, 8, '▐', 0x04)
     c.text(51, 2, 'Title:', 0x0C)
-    c.text(51, 4, 'Author:', 0x0C)
+    c.text(50, 4, 'Author:', 0x0C)
     c.text(51, 6, 'read', 0x04)
     c.text(56, 6, '0', 0x0C)
     c.text(69, 6, '100%', 0x0C)
@@ -373,63 +339,6 @@ def hdr2(n):
 
 # --------------------------------------------------------------------------------------------
 # Interface 3: purple and magenta, a ringed planet in a field of stars (INT2, HDR4).
-
-def sphere(c, cx, cpy, r, colours, light=(-0.55, -0.6, 0.58), bands=0.0, ambient=0.12):
-    """A lit ball in pixels, its colours (dark to light) dithered into one another."""
-    lx, ly, lz = light
-    n = len(colours)
-    for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            dx, dy = (x - cx) / r, (py - cpy) / r
-            d2 = dx * dx + dy * dy
-            if d2 > 1:
-                continue
-            t = max(0.0, dx * lx + dy * ly + math.sqrt(1 - d2) * lz)
-            t = ambient + (1 - ambient) * t + bands * math.sin(py * 0.9)
-            f = t * (n - 1) + (BAYER[py % 4][x % 4] / 16.0 - 0.5)
-            c.pix(x, py, colours[max(0, min(n - 1, int(round(f))))])
-
-
-def planet(c, cx, cy, r, ramp, light=(-0.62, -0.5, 0.6), bands=0.1):
-    """A shaded ball in cells, two columns to a row, lit from the upper left; its rim rounded
-    with half blocks; cloud bands follow its curve."""
-    lx, ly, lz = light
-
-    def inside(x, py):
-        return ((x - cx) / r) ** 2 + ((py - cy * 2) / r) ** 2 <= 1
-
-    for y in range(int(cy - r / 2) - 1, int(cy + r / 2) + 2):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            top, bottom = inside(x, 2 * y - 0.5), inside(x, 2 * y + 0.5)
-            if not (top or bottom):
-                continue
-            dx, dy = (x - cx) / r, (y - cy) / (r / 2)
-            dz = math.sqrt(max(0.0, 1 - dx * dx - dy * dy))
-            t = max(0.0, dx * lx + dy * ly + dz * lz)
-            t += bands * math.sin((dy + 0.25 * dx * dx) * 7.5) * min(1.0, t * 2)
-            i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
-            ch, a = ramp[i]
-            if top and bottom:
-                c.put(x, y, ch, a)
-            else:  # the rim: half a cell in the colour that shows most there
-                colour = a & 0x0F if ch in ('█', '▓') or not a >> 4 else a >> 4
-                c.put(x, y, UPPER if top else LOWER, colour)
-
-
-def ring(c, cx, cy, rx, ry, tilt, a_front, a_back, behind_planet):
-    """A thin ring round the planet in half blocks; behind it, it hides."""
-    done = set()
-    for i in range(720):
-        ang = math.radians(i / 2)
-        x = int(round(cx + rx * math.cos(ang)))
-        py = cy * 2 + ry * 2 * math.sin(ang) + tilt * rx * math.cos(ang)
-        y = int(py // 2)
-        behind = math.sin(ang) < 0
-        if (x, y) in done or (behind and behind_planet(x, y)):
-            continue
-        done.add((x, y))
-        c.put(x, y, '▀' if py % 2 < 1 else '▄', a_back if behind else a_front)
-
 
 def ball(c, cx, cpy, r, zones, light=(-0.6, -0.55, 0.58)):
     """A ball in half-block pixels, lit from the upper left: flat zones of colour that step
@@ -454,7 +363,7 @@ SPACE_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0D), '.': ('·', 0x09), ',': ('·'
                'o': ('°', 0x05), "'": ('∙', 0x0F), '-': ('·', 0x05)}
 
 
-def int2(n):
+def int2():
     c = Canvas()
     logos.draw(c, 'rook', 3, 3, **logos.STYLES['rook'])
     c.flatten()
@@ -512,7 +421,7 @@ def int2(n):
     return c
 
 
-def hdr4(n):
+def hdr4():
     # While an article is read, colour 5 shows orange: this header keeps it for the planet's
     # ring and the logo's base line, lit by the same far sun.
     c = Canvas()
@@ -532,6 +441,7 @@ def hdr4(n):
     c.text(x0, 2, 'winter 1993', 0x09)
     c.text(x0, 3, 'the article reader', 0x0D)
     c.text(x0, 4, 'rk/9f', 0x05)
+    c.fill(21, 5, 80, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
     c.hline(23, 80, 7, '─', 0x01)
@@ -574,7 +484,7 @@ def fir(c, cx, base, h, body, lit, light_x):
             c.pix(x, py, lit if edge and k > 1 else body)
 
 
-def int4(n):
+def int4():
     c = Canvas()
     for x in range(1, 81):  # a zigzag border along the top
         c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
@@ -640,7 +550,7 @@ def int4(n):
     return c
 
 
-def hdr3(n):
+def hdr3():
     # While an article is read, colour 2 shows lilac: this header keeps it for the dusk behind
     # the firs and the rule; the firs and the logo are light green, the logo shaded in cyan.
     c = Canvas()
@@ -680,26 +590,30 @@ def hdr3(n):
 # --------------------------------------------------------------------------------------------
 # Shared screens: the chooser, help, the closing screen, the section box.
 
-def intsel(n):
+def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    w = logo(c, 15, 3, fonts.BIG, [WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY, DGREY,
-                                   DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    logos.draw(c, 'kestrel', 15, 3, **KESTREL)
     c.flatten()
+    c.text(66, 7, 'kst!', 0x08)
     c.text(27, 9, 'winter 1993', 0x07)
     c.text(39, 9, '·', 0x08)
     c.text(41, 9, 'the ansi & vga scene', 0x07)
     c.text(31, 10, '· four ways to read it ·', 0x08)
-    # Four swatches, one for each way to read the issue.
+    # Four swatches, one for each way to read the issue, lit from the upper left, and the tag of
+    # the artist who drew it.
     swatches = [RAMP_GREY[:8], RAMP_SUNSET, RAMP_PURPLE, RAMP_GREEN]
+    tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
     for i, ramp in enumerate(swatches):
-        x0 = 9 + i * 17
-        for y in range(11, 14):
-            for x in range(x0, x0 + 13):
-                t = (x - x0) / 12.0 * 0.8 + (13 - y) * 0.1
+        x0 = 12 + i * 16
+        for y in range(12, 14):
+            for x in range(x0, x0 + 8):
+                t = 1.0 - (x - x0) / 7.0 * 0.75 - (y - 12) * 0.2
                 ramp_cell(c, x, y, t, ramp)
-        c.text(x0 + 5, 14, str(i + 1), 0x0F)
+        tag, a = tags[i]
+        c.text(x0, 14, str(i + 1), 0x0F)
+        c.text(x0 + 2, 14, tag, a)
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
@@ -709,36 +623,41 @@ def intsel(n):
     c.put(23, 18, '┬', 0x07)
     c.put(57, 18, '┬', 0x07)
     for y in range(19, 23):
-        c.fill(1, y, 80, y, ' ', 0x00)
+        c.fill(1, y, 57, y, ' ', 0x00)
         c.put(23, y, '│', 0x07)
         c.put(57, y, '│', 0x07)
-        for k, ch in enumerate('░▒▓'):
-            c.put(19 + k, y, ch, 0x08)
-            c.put(61 - k, y, ch, 0x08)
     c.hline(1, 80, 23, '─', 0x08)
     c.put(23, 23, '┴', 0x07)
     c.put(57, 23, '┴', 0x07)
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
-    spots = [(x, y) for y in range(1, 15) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 3, spots, star)
+    sky(c, 1, 2, ["   ,",
+                  "       +                                                                  *",
+                  "",
+                  "          ,",
+                  "    *",
+                  "", "", "", "",
+                  "                                                                          ."],
+        NIGHT_STARS)
     return c
 
 
-def help_screen(n):
+SEA_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0B), '.': ('·', 0x03), ',': ('·', 0x01),
+             "'": ('∙', 0x0B)}
+
+
+def help_screen():
     c = Canvas()
     c.frame(6, 2, 75, 22, 0x09, 'double', fill=0x00)
     for y in range(3, 22):  # a shaded inner edge on both sides
-        c.text(7, y, '▒░', 0x01)
-        c.text(73, y, '░▒', 0x01)
-    w = logo(c, 23, 7, fonts.MEDIUM, [WHITE, LCYAN, LCYAN, CYAN, CYAN, BLUE, BLUE, BLUE],
-             shadow_colour=BLUE)
+        c.put(7, y, '░', 0x09)
+        c.put(74, y, '░', 0x09)
+    small = logos.squash(logos.KESTREL, {3, 8})
+    logos.draw(c, 'kestrel', 15, 7, mask=small, light=logos.chisel(WHITE, CYAN, LBLUE))
     c.flatten()
-    c.text(23 + w + 3, 5, 'h e l p', 0x0F)
-    c.text(23 + w + 3, 6, 'issue four', 0x03)
-    c.text(23 + w + 3, 7, 'winter 1993', 0x03)
+    c.text(36, 3, 'h e l p', 0x0F)
     c.hline(11, 70, 9, '─', 0x01)
-    c.text(31, 9, ' the keys of the magazine ', 0x09)
+    c.text(27, 9, ' the keys of the magazine ', 0x0B)
     lines = ['F1 = This Help Screen', 'F2 = Change Interface', 'Up = Move Highlight Bar Up',
              'Down = Move Highlight Bar Down', 'Enter = Select Article/Column',
              'ESC = Exit VORN']
@@ -747,23 +666,25 @@ def help_screen(n):
         c.put(20, y, '»', 0x09)
         key, _, rest = t.partition(' = ')
         c.text(22, y, key, 0x0F)
-        c.text(22 + len(key), y, ' = ', 0x03)
-        c.text(25 + len(key), y, rest, 0x07)
+        c.text(22 + len(key), y, ' = ' + rest, 0x07)
     c.put(20, 19, '»', 0x09)
     c.text(22, 19, 'To Change Music, Reload the Magazine', 0x0B)
-    c.text(28, 21, 'the mouse: left picks, right leaves', 0x01)
-    spots = [(x, y) for y in range(3, 22) for x in range(10, 72)
-             if c.get(x, y) == (0x20, 0x00) and not 11 <= y <= 20]
-    scatter(c, n, 19, spots, lambda c, x, y, r: star(c, x, y, r, (LBLUE, BLUE, CYAN, WHITE)))
+    c.text(20, 21, 'the mouse:', 0x03)
+    c.text(31, 21, 'left picks, right leaves', 0x07)
+    c.text(67, 21, 'kst!', 0x03)
+    sky(c, 9, 3, ["   .                                                 '",
+                  "", "", "", "", "", "",
+                  "       '",
+                  "                                                        ,"], SEA_STARS)
     return c
 
 
-def close_screen(n):
+def close_screen():
     c = Canvas()
     c.hline(1, 80, 4, '▄', 0x01)
-    w = logo(c, 15, 11, fonts.BIG, [WHITE, WHITE, LCYAN, LCYAN, LCYAN, CYAN, CYAN, CYAN, CYAN,
-                                    BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    logos.draw(c, 'kestrel', 15, 11, light=logos.chisel(WHITE, LCYAN, CYAN), drop=BLUE)
     c.flatten()
+    c.text(67, 11, 'kst!', 0x03)
     c.text(15, 13, 'an ansi & vga art scene magazine', 0x0B)
     c.text(15, 14, 'issue four', 0x0F)
     c.text(26, 14, '·', 0x03)
@@ -777,15 +698,28 @@ def close_screen(n):
     c.text(28, 18, 'VORNGUEST', 0x0F)
     c.text(38, 18, '/', 0x03)
     c.text(40, 18, 'MOTH', 0x0F)
+    c.text(15, 19, 'see you in issue five', 0x09)
     c.hline(1, 80, 20, '▀', 0x01)
-    c.text(15, 19, 'see you in issue five', 0x01)
-    spots = [(x, y) for y in range(5, 20) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 23, spots, lambda c, x, y, r: star(c, x, y, r, (LCYAN, CYAN, BLUE, WHITE)))
-    blacken(c, 5, 19)
+    sky(c, 1, 5, ["   ,                                                   *            .     ",
+                  "        '                                                                  +",
+                  "",
+                  "                                                                         ,",
+                  "    +",
+                  "",
+                  ",                                                                       '",
+                  "",
+                  "",
+                  "                                                                   +      ",
+                  "                                                                        .",
+                  "",
+                  "      '",
+                  "",
+                  "                                                                         *"],
+        SEA_STARS)
     return c
 
 
-def box(n):
+def box():
     c = Canvas(23, 42)
     c.fill(1, 1, 42, 23, ' ', 0x00)
     c.frame(1, 1, 42, 23, 0x08, 'double')
@@ -806,27 +740,6 @@ def box(n):
     c.put(1, 1, '■', 0x0F)
     c.put(42, 23, '■', 0x0F)
     return c
-
-def open_sky(c, x, y):
-    """A free cell with free cells round it: a star here stays clear of letters and text."""
-    for dx, dy in [(0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)]:
-        xx, yy = x + dx, y + dy
-        if 1 <= xx <= c.w and 1 <= yy <= c.h and not free(c, xx, yy):
-            return False
-    return True
-
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def pine(c, cx, base, h, body, edge):
-    top = base - h
-    for py in range(top, base + 1):
-        k = py - top
-        half = max(0.0, k * 0.45 - (1.2 if k % 5 < 2 and k > 2 else 0))
-        for x in range(int(round(cx - half)), int(round(cx + half)) + 1):
-            c.pix(x, py, edge if x <= cx - half + 1 else body)
-
 
 def ring_pixels(c, cx, cpy, rx, ry, tilt, colour, front):
     for i in range(720):
@@ -850,19 +763,19 @@ KEYS = [('Up/Down', 'line'), ('PgUp/PgDn', 'page'), ('Home/End', 'top, end'), ('
 
 
 SCREENS = [
-    # name, file, drawing, byte length or None for a raw block, largest detail count
-    ('INTSEL', 'intsel.ans', intsel, 943, 400),
-    ('INT3', 'int3.ans', int3, 2206, 500),
-    ('INT1', 'int1.ans', int1, 1600, 400),
-    ('INT2', 'int2.ans', int2, 1978, 700),
-    ('INT4', 'int4.ans', int4, 2518, 200),
-    ('HDR1', 'hdr1.ans', hdr1, 775, 200),
-    ('HDR2', 'hdr2.ans', hdr2, 723, 400),
-    ('HDR4', 'hdr4.ans', hdr4, 564, 100),
-    ('HDR3', 'hdr3.ans', hdr3, 781, 150),
-    ('HELP', 'help.ans', help_screen, 982, 300),
-    ('CLOSE', 'close.ans', close_screen, 858, 300),
-    ('BOX', 'box.ans', box, None, 0),
+    # name, file, drawing, byte length or None for a raw block
+    ('INTSEL', 'intsel.ans', intsel, 943),
+    ('INT3', 'int3.ans', int3, 2206),
+    ('INT1', 'int1.ans', int1, 1600),
+    ('INT2', 'int2.ans', int2, 1978),
+    ('INT4', 'int4.ans', int4, 2518),
+    ('HDR1', 'hdr1.ans', hdr1, 775),
+    ('HDR2', 'hdr2.ans', hdr2, 723),
+    ('HDR4', 'hdr4.ans', hdr4, 564),
+    ('HDR3', 'hdr3.ans', hdr3, 781),
+    ('HELP', 'help.ans', help_screen, 982),
+    ('CLOSE', 'close.ans', close_screen, 858),
+    ('BOX', 'box.ans', box, None),
 ]
 
 TITLES = {'INTSEL': 'VORN 4: choose an interface', 'INT3': 'VORN 4: main, night',
@@ -871,6 +784,12 @@ TITLES = {'INTSEL': 'VORN 4: choose an interface', 'INT3': 'VORN 4: main, night'
           'HDR2': 'VORN 4: reader header, sunset', 'HDR4': 'VORN 4: reader header, planet',
           'HDR3': 'VORN 4: reader header, forest', 'HELP': 'VORN 4: help',
           'CLOSE': 'VORN 4: goodbye', 'BOX': 'VORN 4: section box'}
+
+
+# Who drew each screen, for its SAUCE record; the rest are Kestrel's.
+AUTHORS = {'INT1': ('Tallowmere', 'Hollow Lantern'), 'HDR2': ('Tallowmere', 'Hollow Lantern'),
+           'INT2': ('Rook', 'Ninefold'), 'HDR4': ('Rook', 'Ninefold'),
+           'INT4': ('Kelpie', 'Nightjar'), 'HDR3': ('Kelpie', 'Nightjar')}
 
 
 def needed(scrc, name, art):
@@ -889,32 +808,23 @@ def needed(scrc, name, art):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument('--scrc', help='screen compiler, to fit each screen to its length')
+    p.add_argument('--scrc', help='screen compiler, to check each screen against its length')
     p.add_argument('--out', default=os.path.join(os.path.dirname(__file__), '..', '..', 'reader',
                                                  'screens'))
     p.add_argument('--only', help='one screen by name')
     args = p.parse_args()
-    for name, file, draw, length, most in SCREENS:
+    for name, file, draw, length in SCREENS:
         if args.only and name != args.only:
             continue
-        n = most // 2
+        canvas = draw()
+        art = canvas.ans(TITLES[name], *AUTHORS.get(name, ('Kestrel', 'VORN')))
         if length and args.scrc:
-            lo, hi = 0, most  # the largest detail count that still fits
-            if needed(args.scrc, name, draw(0).ans('x')) > length:
-                raise SystemExit('%s needs more than %d bytes without any detail' % (name, length))
-            while lo < hi:
-                mid = (lo + hi + 1) // 2
-                if needed(args.scrc, name, draw(mid).ans('x')) <= length:
-                    lo = mid
-                else:
-                    hi = mid - 1
-            n = lo
-        art = draw(n).ans(TITLES[name])
+            size = needed(args.scrc, name, art)
+            if size > length:
+                raise SystemExit('%s needs %d bytes; it has %d' % (name, size, length))
+            print('%-7s %4d of %4d bytes' % (name, size, length))
         with open(os.path.join(args.out, file), 'wb') as f:
             f.write(art)
-        if length and args.scrc:
-            print('%-7s %4d of %4d bytes, %d details' % (name, needed(args.scrc, name, art),
-                                                        length, n))
 
 
 if __name__ == '__main__':

@@ -119,10 +119,10 @@ def int3():
                   (53, 34), (58, 36), (65, 38), (72, 35), (80, 38)])
     for x in range(1, 80):
         lit_far = far[x + 1] > far[x - 1]  # faces the moon
-        for py in range(far[x], 43):
+        for py in range(far[x], 39):
             c.pix(x, py, GREY if py == far[x] and lit_far else DGREY)
         lit_near = near[x + 1] > near[x - 1]
-        for py in range(near[x], 43):
+        for py in range(near[x], 39):
             c.pix(x, py, (GREY if lit_near else DGREY) if py == near[x] else BLACK)
     # Pines on the near ridge, each its own height, black against the far hills.
     for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
@@ -158,11 +158,17 @@ def int3():
         "           ,               ,                                            ,  ",
     ], NIGHT_STARS)
     c.text(49, 8, 'kst!', 0x08)
-    c.fill(1, 22, 79, 22, ' ', 0x00)  # the lake, the moon's path on it thinning out
-    for x, ch, a in [(62, '·', 0x08), (64, '─', 0x08), (65, '─', 0x07), (67, '▀', 0x07),
-                     (68, '▀', 0x0F), (69, '▀', 0x0F), (70, '─', 0x07), (72, '─', 0x08),
-                     (75, '·', 0x08), (58, '·', 0x08), (20, '─', 0x08), (38, '·', 0x08)]:
-        c.put(x, 22, ch, a)
+    c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
+    c.hline(1, 79, 20, '▀', 0x08)  # the far shore under the ridge
+    for x, y, ch, a in [(70, 20, '▀', 0x0F), (71, 20, '▀', 0x0F), (72, 20, '▀', 0x07),
+                        (69, 20, '▀', 0x07), (73, 20, '▀', 0x07),
+                        (68, 21, '─', 0x07), (70, 21, '─', 0x0F), (71, 21, '─', 0x0F),
+                        (73, 21, '─', 0x07), (75, 21, '─', 0x08), (66, 21, '·', 0x08),
+                        (65, 22, '·', 0x08), (67, 22, '─', 0x08), (69, 22, '─', 0x07),
+                        (71, 22, '─', 0x07), (72, 22, '─', 0x0F), (74, 22, '─', 0x07),
+                        (77, 22, '─', 0x08), (61, 21, '·', 0x08), (54, 22, '─', 0x08),
+                        (36, 21, '·', 0x08), (21, 22, '─', 0x08), (9, 21, '·', 0x08)]:
+        c.put(x, y, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
     x = c.text(x, 23, '+1 (555) 013-4471', 0x08) + 2
@@ -304,14 +310,14 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
 
 def hdr2():
     c = Canvas()
-    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.0)
+    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.1)
     c.disc(24, 17.5, 7, lambda py: LRED)
     for py in range(17, 51):
         for x in range(1, 81):
             c.pixels[py - 1][x - 1] = None
-    logos.draw(c, 'tallowmere', 1, 1, light=logos.rim(BLACK, LRED, 23, 12))
+    logos.draw(c, 'tallowmere', 1, 2, light=logos.rim(BLACK, RED, 23, 12))
     c.flatten()
-    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'), (5, 11, 8, '▄'),
+    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'),
                           (39, 46, 7, '▄')]:  # crimson clouds low over the sun
         for x in range(x1, x2 + 1):
             under = c.get(x, y)
@@ -472,12 +478,12 @@ DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x0A), "'": ('�
               '*': ('*', 0x0F), '-': ('·', 0x02)}
 
 
-def fir(c, cx, base, h, body, lit, light_x):
+def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
     """One fir in pixels: tiers that widen downward, lit on the side toward light_x."""
     top = base - h
     for py in range(top, base + 1):
         k = py - top
-        half = max(0.0, k * 0.42 - (1.1 if k % 4 == 0 and k > 3 else 0))
+        half = max(0.0, k * spread - (1.1 if k % 4 == 0 and k > 3 else 0))
         left, right = int(round(cx - half)), int(round(cx + half))
         for x in range(left, right + 1):
             edge = x == (right if light_x > cx else left)
@@ -556,16 +562,14 @@ def hdr3():
     c = Canvas()
     logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN})
-    for x in list(range(1, 16)) + list(range(66, 81)):  # dusk low behind the firs
-        for y, ch in [(3, '░'), (4, '▒')]:
-            c.put(x, y, ch, 0x02)
-    for cx, h in [(3, 7), (8, 5), (13, 8), (68, 6), (73, 8), (78, 5)]:
-        fir(c, cx, 9, h, BLACK, LGREEN, 40)
+    for x in list(range(1, 17)) + list(range(65, 81)):  # dusk low behind the firs
+        for y, ch, a in [(2, '░', 0x02), (3, '▒', 0x02), (4, ' ', 0x20)]:
+            c.put(x, y, ch, a)
+    for cx, h in [(3, 8), (8, 5), (13, 9), (68, 7), (73, 9), (78, 5)]:
+        fir(c, cx, 8, h, BLACK, LGREEN, 40, spread=0.3)
     c.flatten()
     c.hline(1, 16, 5, '▀', 0x06)
-    c.hline(66, 80, 5, '▀', 0x06)
-    for x in (3, 9, 14, 67, 72, 78):
-        c.put(x, 5, '▓', 0x06)
+    c.hline(65, 80, 5, '▀', 0x06)
     c.fill(1, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)

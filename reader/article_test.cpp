@@ -406,6 +406,19 @@ TEST(Mouse, FirstPollScrollsToTheFirstLineThenThePointerIsParked) {
     EXPECT_EQ(shown_topline(s), 1);
 }
 
+// The mouse driver makes a wheel notch one row of movement, so the wheel scrolls a line a notch.
+TEST(Mouse, AWheelNotchScrollsOneLine) {
+    const std::string text = numbered_lines(40);
+    write_block(0, text);
+    Session s;
+    s.advance(1).advance(1);  // topline 0, the pointer parked
+    s.wheel(1).advance(1).wheel(1).advance(1);
+    s.then([](Session& t) { EXPECT_EQ(shown_topline(t), 2); });
+    s.wheel(-1).advance(1);
+    EXPECT_EQ(run(s, {.start = 0, .end = std::int32_t(text.size()), .lline = 28}), kStopped);
+    EXPECT_EQ(shown_topline(s), 1);
+}
+
 TEST(Mouse, PointerOnTheTopRowAtEntryLeavesLineMinusOneShowing) {
     const std::string text = numbered_lines(40);
     write_block(0, text);

@@ -114,15 +114,19 @@ top=$(screen | grep -n "Filename" | cut -d: -f1)
 tm send-keys -t e2e Escape
 expect_ended "gallery 2 in 80x50"
 
-# --- mode 1 in an 80x25 pane: a notice, nothing garbled, then the list again -----------------
+# --- mode 1 in an 80x25 pane: the title says the size needed, nothing garbled, then the list ---
+title() { tm display -p -t e2e '#{pane_title}'; }
 start 80 25 ./vornview.exe "$token" 2
 expect "$first2" "gallery 2 small pane"
 tm send-keys -t e2e F2 Enter
-expect "Please enlarge the terminal to 80x50" "notice in a small pane"
+wanted="Please enlarge the terminal to 80x50 (it is 80x25)"
+for _ in $(seq 100); do [ "$(title)" = "$wanted" ] && break; sleep 0.05; done
+[ "$(title)" = "$wanted" ] || fail "small pane: title '$(title)'"
 sleep 2
 tm send-keys -t e2e x
 expect "Filename" "list after the small-pane picture"
-screen | grep -q "enlarge" && fail "the notice stays after the list came back in 80x25"
+[ "$(title)" = "$(tm display -p -t e2e '#{host}')" ] ||
+    fail "the title stays after the list came back in 80x25: '$(title)'"
 tm send-keys -t e2e Escape
 expect_ended "gallery 2 in a small pane"
 

@@ -490,6 +490,35 @@ def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
             c.pix(x, py, lit if edge and k > 1 else body)
 
 
+# The near firs, each drawn once: a tall spruce, a broad old fir, one the wind broke, a young one.
+FIRS = {
+    'spruce': ['.....#.....', '.....#.....', '....###....', '....###....', '...#####...',
+               '....###....', '...#####...', '..#######..', '...#####...', '..#######..',
+               '.#########.', '..#######..', '.#########.', '###########', '.....#.....'],
+    'broad': ['......#......', '.....###.....', '....#####....', '...#######...',
+              '....#####....', '..#########..', '...#######...', '.###########.',
+              '..#########..', '#############', '.....###.....'],
+    'broken': ['....#.......', '....##......', '...###......', '...####.....', '..######....',
+               '...#####....', '..########..', '.#########..', '..########..', '.##########.',
+               '############', '.....##.....'],
+    'young': ['...#...', '..###..', '.#####.', '..###..', '.#####.', '#######', '...#...'],
+}
+
+
+def near_fir(c, name, cx, base, light_x, flip=False):
+    """A fir from FIRS standing on pixel row `base`, lit on the side toward the moon; its foot in
+    brown."""
+    rows = [r[::-1] for r in FIRS[name]] if flip else FIRS[name]
+    x0 = cx - len(rows[0]) // 2
+    for i, row in enumerate(rows):
+        py = base - len(rows) + 1 + i
+        xs = [x for x, ch in enumerate(row) if ch == '#']
+        trunk = i == len(rows) - 1
+        for x in xs:
+            lit = x == (xs[-1] if light_x > cx else xs[0]) and i > 0
+            c.pix(x0 + x, py, BROWN if trunk else LGREEN if lit else GREEN)
+
+
 def int4():
     c = Canvas()
     for x in range(1, 81):  # a zigzag border along the top
@@ -529,9 +558,11 @@ def int4():
     moon_x = 53
     paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
     for cx, h in [(4, 9), (13, 8), (22, 10), (31, 8), (39, 9), (62, 9), (70, 8), (77, 10)]:
-        fir(c, cx, 39, h, GREEN, GREEN, moon_x)  # the far firs, flat in the dusk
-    for cx, h in [(8, 13), (18, 12), (27, 14), (44, 12), (58, 13), (67, 14), (75, 12)]:
-        fir(c, cx, 43, h, GREEN, LGREEN, moon_x)
+        fir(c, cx, 39, h, DGREY, DGREY, moon_x)  # the far firs, grey in the dusk
+    for name, cx, flip in [('spruce', 7, False), ('broad', 17, False), ('broken', 27, False),
+                           ('young', 35, False), ('spruce', 44, True), ('broad', 61, True),
+                           ('broken', 69, True), ('young', 74, True), ('spruce', 79, False)]:
+        near_fir(c, name, cx, 42, moon_x, flip)
     c.flatten()
     sky(c, 1, 14, [
         "                                        ,                         '",

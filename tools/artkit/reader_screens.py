@@ -632,28 +632,28 @@ def intsel():
     logos.draw(c, 'kestrel', 15, 3, **KESTREL)
     c.flatten()
     c.text(66, 7, 'kst!', 0x08)
-    c.text(27, 9, 'winter 1993', 0x07)
-    c.text(39, 9, '·', 0x08)
-    c.text(41, 9, 'the ansi & vga scene', 0x07)
-    c.text(31, 10, '· four ways to read it ·', 0x08)
-    # Four swatches, one for each way to read the issue, lit from the upper left, and the tag of
-    # the artist who drew it.
-    swatches = [RAMP_GREY[:8], RAMP_SUNSET, RAMP_PURPLE, RAMP_GREEN]
+    c.text(27, 9, 'winter 1993 · the ansi & vga scene', 0x07)
+    c.text(33, 10, 'four ways to read it', 0x08)
+    # Four small pictures, one for each way to read the issue, and the tag of the artist who
+    # drew it.
+    views = [['........ff..', '.......fff7.', '........77..', '....88......', '..8888888...',
+              '888888888888'],
+             ['.4444444444.', '44cccccc4444', 'cccceeeeccc4', 'ccceeeeeeccc', '.....ee.....'],
+             ['.....dd.....', '....dffd1...', '.5555ddd1555', '....dd511...', '.....11.....',
+              '............'],
+             ['..a.....a...', '.aa2...a22..', '.a22..aa222.', 'aa222.a2222.', 'aa2222a22222',
+              '............']]
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
-    for i, ramp in enumerate(swatches):
+    for i, view in enumerate(views):
         x0 = 12 + i * 16
-        for y in range(12, 14):
-            for x in range(x0, x0 + 8):
-                t = 1.0 - (x - x0) / 7.0 * 0.75 - (y - 12) * 0.2
-                ramp_cell(c, x, y, t, ramp)
+        paint(c, x0, 21, view)
         tag, a = tags[i]
         c.text(x0, 14, str(i + 1), 0x0F)
         c.text(x0 + 2, 14, tag, a)
+    c.flatten()
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
-    c.text(19, 17, '░▒▓', 0x08)
-    c.text(59, 17, '▓▒░', 0x08)
     c.hline(1, 80, 18, '─', 0x08)
     c.put(23, 18, '┬', 0x07)
     c.put(57, 18, '┬', 0x07)
@@ -666,12 +666,9 @@ def intsel():
     c.put(57, 23, '┴', 0x07)
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
-    sky(c, 1, 2, ["   ,",
-                  "       +                                                                  *",
-                  "",
-                  "          ,",
-                  "    *",
-                  "", "", "", "",
+    sky(c, 1, 2, ["",
+                  "       +",
+                  "", "", "", "", "", "", "",
                   "                                                                          ."],
         NIGHT_STARS)
     return c

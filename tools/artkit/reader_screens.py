@@ -268,7 +268,7 @@ def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    glow(c, 1, 80, 2, 15, 40.5, 16, 21, RAMP_SUNSET, 0.1)
+    glow(c, 1, 80, 2, 15, 40.5, 16, 24, RAMP_SUNSET, 0.12)
     c.disc(40.5, 31.5, 11, lambda py: YELLOW)
     for py, spans in [(25, [(35, 44)]), (28, [(30, 37), (44, 50)])]:
         for x1, x2 in spans:  # thin clouds across the sun

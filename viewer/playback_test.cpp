@@ -173,7 +173,8 @@ TEST_P(Pace, APauseOf100Less10TimesTheSpeedAfterEachLine) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Pace,
                          ::testing::Values(PaceCase{0, 100}, PaceCase{1, 90}, PaceCase{5, 50},
-                                           PaceCase{9, 10}));
+                                           PaceCase{9, 10}),
+                         [](const auto& p) { return "Speed" + std::to_string(p.param.speed); });
 
 // A pause key before line `at`, then the screen looked at while the pause waits.
 struct PauseCase {

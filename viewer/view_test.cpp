@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "tests/param_name.h"
 #include "viewer/pictures.h"
 #include "viewer/screen_data.h"
 #include "viewer/test_support.h"
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{std::string(vornview::kLaunchToken).substr(0, 7),
                                                "1"},
                       std::vector<std::string>{std::string(vornview::kLaunchToken) + "X", "1"},
-                      std::vector<std::string>{" " + std::string(vornview::kLaunchToken), "1"}));
+                      std::vector<std::string>{" " + std::string(vornview::kLaunchToken), "1"}),
+    [](const auto& p) { return test_names::words(p.param, vornview::kLaunchToken); });
 
 TEST(Start, TheExactTokenShowsMainAndALiveStatusLine) {
     Session s({.clock_hour = 9, .clock_minute = 5, .clock_second = 7});
@@ -185,26 +187,31 @@ TEST_P(ListKeys, HighlightAndScrollKeepTheirBounds) {
     for (int i = 0; i < shown; ++i) expect_row(s, 11 + i, table[c.top + i], i == c.bar);
 }
 
+// The gallery 1 is longer than the list's 11 rows and gallery 2 fills them exactly.
+constexpr int kEnd1 = vornview::kGallery1Count - 11;  // top with gallery 1's last record shown
+constexpr int kLast2 = vornview::kGallery2Count - 1;  // gallery 2's last record
+constexpr int kPast = vornview::kGallery1Count + 6;   // downs enough to reach any end
+
 INSTANTIATE_TEST_SUITE_P(
     Galleries, ListKeys,
     ::testing::Values(
         ListCase{"TenDownsReachTheLastRow", "1", 1, times(10, kScanDown), 0, 10},
-        ListCase{"EightMoreScrollToRecord18", "1", 1, times(18, kScanDown), 8, 10},
-        ListCase{"FurtherDownsDoNothing", "1", 1, times(25, kScanDown), 8, 10},
-        ListCase{"UpMovesTheHighlightFirst", "1", 1, times(10, kScanUp, times(25, kScanDown)), 8,
-                 0},
-        ListCase{"ThenScrollsBackOneAPress", "1", 1, times(13, kScanUp, times(25, kScanDown)), 5,
-                 0},
-        ListCase{"AllTheWayBack", "1", 1, times(30, kScanUp, times(25, kScanDown)), 0, 0},
+        ListCase{"MoreDownsScrollToTheLastRecord", "1", 1, times(kEnd1 + 10, kScanDown), kEnd1, 10},
+        ListCase{"FurtherDownsDoNothing", "1", 1, times(kPast, kScanDown), kEnd1, 10},
+        ListCase{"UpMovesTheHighlightFirst", "1", 1, times(10, kScanUp, times(kPast, kScanDown)),
+                 kEnd1, 0},
+        ListCase{"ThenScrollsBackOneAPress", "1", 1, times(13, kScanUp, times(kPast, kScanDown)),
+                 kEnd1 - 3, 0},
+        ListCase{"AllTheWayBack", "1", 1, times(kPast + 5, kScanUp, times(kPast, kScanDown)), 0, 0},
         ListCase{"UpOnTheFirstRecord", "1", 1, times(3, kScanUp), 0, 0},
-        ListCase{"GalleryTwoNeverScrolls", "2", 2, times(15, kScanDown), 0, 10},
-        ListCase{"GalleryTwoUpFromTheBottom", "2", 2, times(4, kScanUp, times(15, kScanDown)), 0,
-                 6},
+        ListCase{"GalleryTwoNeverScrolls", "2", 2, times(kLast2 + 5, kScanDown), 0, kLast2},
+        ListCase{"GalleryTwoUpFromTheBottom", "2", 2,
+                 times(4, kScanUp, times(kLast2 + 5, kScanDown)), 0, kLast2 - 4},
         ListCase{"OtherExtendedKeysDoNothing", "1", 1, {kScanDown, kScanLeft, 77, 59, 71}, 0, 1},
         ListCase{"GalleryThreeIsEmpty", "3", 0, times(5, kScanDown), 0, 0},
         ListCase{"NonNumericIsEmpty", "two", 0, times(5, kScanDown), 0, 0},
         ListCase{"MissingIsEmpty", "", 0, times(5, kScanDown), 0, 0},
-        ListCase{"LeadingBlanksAndASignCount", "  +2x", 2, times(12, kScanDown), 0, 10},
+        ListCase{"LeadingBlanksAndASignCount", "  +2x", 2, times(kLast2 + 2, kScanDown), 0, kLast2},
         ListCase{"ANumberTooBigDoesNotWrapToOne", "65537", 0, times(5, kScanDown), 0, 0}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -259,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, SpeedCycle,
                          ::testing::Values(CycleCase{0, "10"}, CycleCase{1, "0 "},
                                            CycleCase{2, "1 "}, CycleCase{6, "5 "},
                                            CycleCase{10, "9 "}, CycleCase{11, "10"},
-                                           CycleCase{12, "0 "}, CycleCase{23, "0 "}));
+                                           CycleCase{12, "0 "}, CycleCase{23, "0 "}),
+                         [](const auto& p) { return std::to_string(p.param.presses) + "Presses"; });
 
 class ModeCycle : public ::testing::TestWithParam<CycleCase> {};
 
@@ -274,7 +282,8 @@ TEST_P(ModeCycle, F2TogglesBetween25And50) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, ModeCycle,
                          ::testing::Values(CycleCase{0, "25      "}, CycleCase{1, "50      "},
-                                           CycleCase{2, "25      "}, CycleCase{5, "50      "}));
+                                           CycleCase{2, "25      "}, CycleCase{5, "50      "}),
+                         [](const auto& p) { return std::to_string(p.param.presses) + "Presses"; });
 
 TEST(Status, TheClockTicksWithTheVirtualClockThroughMidnight) {
     Session s({.clock_hour = 23, .clock_minute = 59, .clock_second = 58});

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 namespace manifest {
 
@@ -58,6 +59,13 @@ bool number(const std::string& s, long lo, long hi, long& out) {
     return ec == std::errc{} && p == end && out >= lo && out <= hi;
 }
 
+// The programs show these texts byte for byte in code page 437: plain ASCII reads the same.
+bool printable(const std::string& s) {
+    for (char c : s)
+        if (c < 32 || c > 126) return false;
+    return true;
+}
+
 bool blank(const std::string& s) {
     return s.find_first_not_of(" \t") == std::string::npos;
 }
@@ -81,6 +89,7 @@ void read_layout(const fs::path& root, Issue& issue, std::vector<std::string>& e
     std::vector<std::string> lines;
     if (!read_lines(root / "layout.txt", lines, errors)) return;
     Source src{"layout.txt", errors};
+    const std::size_t before = errors.size();
     Section* section = nullptr;
     int gallery = 0;  // a picture index is being read
     bool seen_article = false, seen_picture = false, seen_second = false;
@@ -138,18 +147,18 @@ void read_layout(const fs::path& root, Issue& issue, std::vector<std::string>& e
                 e.start = std::int32_t(a), e.end = std::int32_t(b), e.lline = int(c);
             } else {
                 src.fail("an entry is '<n> <start> <end> <lline>' or '<n> gallery <1|2>'");
-                continue;
             }
             if (e.number != int(section->entries.size()) + 1)
                 src.fail("entry " + w[0] + " of " + section->dir + " is out of order");
             section->entries.push_back(e);
         } else if (gallery) {
-            long n = 0, a = 0, b = 0;
-            if (w.size() != 3 || !number(w[0], 1, 999, n) || !number(w[1], 0, 100'000'000, a) ||
-                !number(w[2], 1, 32767, b)) {
-                src.fail("a picture is '<n> <start> <len>'");
+            long n = 0, a = 0, b = 1;
+            if (!number(w[0], 1, 999, n)) {
+                src.fail("'" + w[0] + "' is not a picture number");
                 continue;
             }
+            if (w.size() != 3 || !number(w[1], 0, 100'000'000, a) || !number(w[2], 1, 32767, b))
+                src.fail("a picture is '<n> <start> <len>'");
             auto& list = issue.galleries[gallery - 1];
             if (n != long(list.size()) + 1)
                 src.fail("picture " + w[0] + " of gallery " + std::to_string(gallery) +
@@ -162,6 +171,8 @@ void read_layout(const fs::path& root, Issue& issue, std::vector<std::string>& e
         }
     }
     src.line = int(lines.size());
+    // Slots are checked once every line read well: a line that did not leaves a hole.
+    const bool whole = errors.size() == before;
     if (!seen_article) src.fail("no article-block size");
     if (!seen_picture) src.fail("no picture-block size");
     if (!seen_second) src.fail("no second-gallery size");
@@ -170,6 +181,7 @@ void read_layout(const fs::path& root, Issue& issue, std::vector<std::string>& e
     if (int(issue.sections.size()) != kSectionCount)
         src.fail(std::to_string(issue.sections.size()) + " sections, the main menu has " +
                  std::to_string(kSectionCount));
+    if (!whole) return;
     for (const Section& s : issue.sections) {
         if (s.entries.empty()) src.fail("section " + s.dir + " has no entries");
         for (const Entry& e : s.entries) {
@@ -224,6 +236,7 @@ void read_contents(const fs::path& root, Section& s, std::vector<std::string>& e
         }
         Entry& e = s.entries[k++];
         e.name = f[1], e.title = f[2], e.author = f[3];
+        if (!printable(text)) src.fail("a byte that is not printable ASCII");
         if (int(e.name.size()) + s.indent > kLabelWidth)
             src.fail("the menu name '" + e.name + "' is longer than its " +
                      std::to_string(kLabelWidth - s.indent) + " columns");
@@ -259,6 +272,7 @@ void read_gallery(const fs::path& root, Issue& issue, std::vector<std::string>& 
             continue;
         }
         Picture& p = list[std::size_t(n - 1)];
+        if (!printable(text)) src.fail("a byte that is not printable ASCII");
         if (!p.name.empty()) src.fail("gallery " + f[0] + " picture " + f[1] + " is given twice");
         p.name = f[2], p.desc = f[3], p.artist = f[4], p.group = f[5];
         if (p.name.empty() ||

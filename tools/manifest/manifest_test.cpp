@@ -1,6 +1,7 @@
 #include "tools/manifest/manifest.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -48,7 +49,7 @@ class Load : public testing::Test {
     void SetUp() override {
         root_ =
             fs::temp_directory_path() /
-            ("manifest_test_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+            ("manifest_test_" + std::to_string(::getpid()));
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -107,6 +108,9 @@ TEST_F(Load, NamesTheFileTheLineAndTheFault) {
         {"articles/s2/contents.txt", "First", std::string(29, 'x'), "longer than its 28 columns"},
         {"articles/s2/contents.txt", "02|Pictures|GALLERY|\n", "", "1 entries, the layout has 2"},
         {"articles/s3/contents.txt", "01|", "02|", "entry 02 is not the layout's entry 1"},
+        {"articles/s4/contents.txt", "A Writer", "A Wr\xc3\xaft\xc3\xa9r",
+         "contents.txt:1: a byte that"},
+        {"pictures/gallery.txt", "Someone", "Some\tone", "gallery.txt:2: a byte that is not"},
         {"pictures/gallery.txt", "ONE", "LONGNAME9", "name 'LONGNAME9' is longer than its 8"},
         {"pictures/gallery.txt", "ONE", "One", "'One' is not capitals and digits"},
         {"pictures/gallery.txt", "|Two|", "|Two has a description too long|", "description"},
@@ -125,6 +129,14 @@ TEST_F(Load, NamesTheFileTheLineAndTheFault) {
         for (const std::string& e : errors) all += e + "\n";
         EXPECT_NE(all.find(c.complaint), std::string::npos) << c.complaint << " in:\n" << all;
     }
+    // A line that cannot be read is one message, not one for every line after it.
+    auto broken = small_issue();
+    broken["layout.txt"].replace(broken["layout.txt"].find("01 10 20 0"), 10, "01 10 2O 0");
+    const auto one = load_from(broken);
+    ASSERT_EQ(one.size(), 1u) << one.back();
+    EXPECT_EQ(one[0],
+              "layout.txt:7: an entry is '<n> <start> <end> <lline>' or '<n> gallery <1|2>'");
+
     auto files = small_issue();
     files.erase("pictures/gallery.txt");
     const auto errors = load_from(files);

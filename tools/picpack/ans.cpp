@@ -1,5 +1,6 @@
 #include "tools/picpack/ans.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace picpack {
@@ -53,7 +54,9 @@ bool read_ans(std::string_view src, Cells& out, std::string* why) {
         if (c == 0x1B) {
             if (i + 1 >= src.size() || src[i + 1] != '[') return fail("an ESC not followed by [");
             std::size_t j = i + 2;
-            while (j < src.size() && ((src[j] >= '0' && src[j] <= '9') || src[j] == ';')) ++j;
+            while (j < src.size() &&
+                   ((src[j] >= '0' && src[j] <= '9') || src[j] == ';' || src[j] == '?'))
+                ++j;
             if (j >= src.size()) return fail("the file ends inside an escape sequence");
             const std::string_view params = src.substr(i + 2, j - i - 2);
             const char final = src[j];
@@ -84,6 +87,9 @@ bool read_ans(std::string_view src, Cells& out, std::string* why) {
                 if (!params.empty())
                     std::from_chars(params.data(), params.data() + params.size(), n);
                 x = std::min(Cells::kCols - 1, x + std::max(n, 1));
+            } else if ((final == 'h' && params == "?7") ||
+                       (final == 'J' && params == "2" && out.rows() == 0 && x == 0 && y == 0)) {
+                // Wrap on, as the picture is read anyway; a clear before anything is drawn.
             } else {
                 return fail("ESC[" + std::string(params) + final +
                             ": a picture source moves the cursor only with ESC[nC, CR and LF");

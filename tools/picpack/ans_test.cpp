@@ -62,7 +62,8 @@ TEST(AnsSource, ReadsBackWhatItWrites) {
 TEST(AnsSource, ReadsAsTheDriverDraws) {
     Cells c;
     std::string why;
-    ASSERT_TRUE(read_ans("\x1b[1;31;44mA\x1b[mB\x1b[200CZ\r\n\r\nq\x1aSAUCE and more\r\n", c, &why))
+    ASSERT_TRUE(read_ans(
+        "\x1b[2J\x1b[?7h\x1b[1;31;44mA\x1b[mB\x1b[200CZ\r\n\r\nq\x1aSAUCE and more\r\n", c, &why))
         << why;
     // Forward stops at column 80; Z written there wraps, so each CR LF goes down one more.
     ASSERT_EQ(c.rows(), 4);
@@ -82,7 +83,8 @@ TEST(AnsSource, SaysWhatAndWhereWhenItCannotBeRead) {
     const Case cases[] = {
         {"ok\r\n\x1b[5mblink", "line 2: ESC[5m"},
         {"\x1b[Aup", "ESC[nC, CR and LF"},
-        {"\x1b[2Jclear", "ESC[nC, CR and LF"},
+        {"clear\x1b[2J", "ESC[2J: a picture source moves"},
+        {"\x1b[?7lno wrap", "ESC[?7l"},
         {"a\tb", "control character 9"},
         {"\x1bxy", "ESC not followed by ["},
         {"\x1b[1;3", "ends inside an escape sequence"},

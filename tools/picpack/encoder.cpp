@@ -6,6 +6,8 @@ namespace picpack {
 namespace {
 
 constexpr int kAny = -1;
+constexpr int kNarrowest = 32;                        // the narrowest lines a layout tries
+constexpr int kFillerBytes = 5;                       // "ESC[A" CR LF: up one row, then down again
 constexpr char kStart[] = " \x1b[?7h\x1b[0m\x1b[2J";  // a blank, wrap on, plain colours, clear
 
 // Attribute colour order (blue 1, red 4) to the ANSI order of SGR 30-37 (red 1, blue 4).
@@ -299,13 +301,25 @@ std::optional<std::string> padding_sgr(Attr a, int n) {
     return std::nullopt;
 }
 
+Need need(const Cells& cells, int lines) {
+    Need n;
+    for (int width = kNarrowest; width <= kMaxLineBytes; ++width) {
+        std::vector<Line> l = layout(cells, width);
+        const int count = int(l.size());
+        if (width == kMaxLineBytes) n.lines = count;
+        if (count > lines) continue;
+        const long used = text_bytes(l) + long(lines - count) * kFillerBytes;
+        if (n.bytes < 0 || used < n.bytes) n.bytes = used;
+    }
+    return n;
+}
+
 std::optional<Fit> fit(const Cells& cells, int lines, long bytes, std::string* why) {
-    constexpr int kFillerBytes = 5;  // "ESC[A" CR LF: up one row, then down again
     // The narrower the lines, the more of them: find the narrowest width that still gives at most
     // `lines` lines, so that as few filler lines as possible are needed, then widen it while the
     // bytes do not fit (every break costs bytes).
     auto count = [&](int width) { return int(layout(cells, width).size()); };
-    int lo = 32, hi = kMaxLineBytes;
+    int lo = kNarrowest, hi = kMaxLineBytes;
     if (count(hi) > lines) {
         std::vector<Line> l = layout(cells, hi);
         if (why)

@@ -44,6 +44,14 @@ struct Fit {
     long padding = 0;
 };
 
+// What the cells need of a slot of `lines` lines: the fewest lines any layout takes, and the
+// fewest bytes of a layout in at most `lines` lines (-1 when none is that short).
+struct Need {
+    int lines = 0;
+    long bytes = -1;
+};
+Need need(const Cells& cells, int lines);
+
 // Fits the cells to exactly `lines` lines and `bytes` bytes (CR LFs included). On failure
 // `why` says what did not fit.
 std::optional<Fit> fit(const Cells& canvas, int lines, long bytes, std::string* why);

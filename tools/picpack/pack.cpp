@@ -28,13 +28,24 @@ bool read_file(const fs::path& path, std::string& out) {
     return true;
 }
 
-bool write_file(const std::string& path, const std::string& data) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(data.data(), std::streamsize(data.size()));
-    return bool(out.flush());
+// Whole or not at all: a half-written block must not ship.
+bool write_file(const fs::path& path, const std::string& data) {
+    const fs::path temp = path.string() + ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(data.data(), std::streamsize(data.size()));
+        if (!out.flush()) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    fs::rename(temp, path, ec);
+    if (ec) fs::remove(temp, ec);
+    return !ec;
 }
 
-Placed place(const fs::path& root, const manifest::Picture& pic) {
+Placed place(const fs::path& root, const manifest::Picture& pic, bool measure) {
     Placed p;
     p.picture = &pic;
     const fs::path path = root / "pictures" / (pic.name + ".ans");
@@ -51,6 +62,7 @@ Placed place(const fs::path& root, const manifest::Picture& pic) {
         return p;
     }
     p.rows = cells.rows();
+    if (measure) p.need = need(cells, pic.len);
     auto fit_ = fit(cells, pic.len, pic.bytes, &why);
     if (!fit_) {
         p.fault = std::to_string(p.rows) + " rows into " + std::to_string(pic.len) + " lines and " +
@@ -67,32 +79,30 @@ Placed place(const fs::path& root, const manifest::Picture& pic) {
     return p;
 }
 
-std::string report_line(const Placed& p) {
-    const manifest::Picture& pic = *p.picture;
-    char buf[240];
-    if (!p.fault.empty()) {
-        std::snprintf(buf, sizeof buf, "%-8s %d/%02d %6ld bytes %4d lines  DOES NOT FIT: %s",
-                      pic.name.c_str(), pic.gallery, pic.order, pic.bytes, pic.len,
-                      p.fault.c_str());
-        return buf;
-    }
-    const long used = pic.bytes - p.fit.padding;
-    std::snprintf(buf, sizeof buf,
-                  "%-8s %d/%02d %6ld bytes %4d lines  %4d rows in %4d lines (+%3d filler) "
-                  "width %2d  %6ld bytes used, %5ld spare (%4.1f%%)",
-                  pic.name.c_str(), pic.gallery, pic.order, pic.bytes, pic.len, p.rows,
-                  p.fit.natural_lines, p.fit.filler_lines, p.fit.width, used, p.fit.padding,
-                  100.0 * double(p.fit.padding) / double(pic.bytes));
-    return buf;
-}
-
 }  // namespace
 
-Result pack(const fs::path& root, const manifest::Issue& issue) {
+std::string report_line(const Placed& p) {
+    const manifest::Picture& pic = *p.picture;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "%-8s %d/%02d %6d %6ld |", pic.name.c_str(), pic.gallery,
+                  pic.order, pic.len, pic.bytes);
+    std::string line = buf;
+    if (p.rows > 0) {
+        std::snprintf(buf, sizeof buf, " %5d %12d %6s | %11d %6s", p.rows, p.need.lines,
+                      p.need.bytes < 0 ? "-" : std::to_string(p.need.bytes).c_str(),
+                      pic.len - p.need.lines,
+                      p.need.bytes < 0 ? "-" : std::to_string(pic.bytes - p.need.bytes).c_str());
+        line += buf;
+    }
+    if (!p.fault.empty()) line += "  does not fit: " + p.fault;
+    return line;
+}
+
+Result pack(const fs::path& root, const manifest::Issue& issue, bool measure) {
     Result r;
     for (int g = 1; g <= 2; ++g)
         for (const manifest::Picture& pic : issue.galleries[g - 1]) {
-            r.placed.push_back(place(root, pic));
+            r.placed.push_back(place(root, pic, measure));
             const Placed& p = r.placed.back();
             if (!p.fault.empty()) r.errors.push_back(where(p) + ": " + p.fault);
         }
@@ -112,20 +122,22 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
         return 2;
     }
     const fs::path root = report ? argv[2] : argv[1];
-    std::vector<std::string> errors;
-    const manifest::Issue issue = manifest::load(root, errors);
-    if (!errors.empty()) {
-        for (const std::string& e : errors) err << "picpack: " << (root / e).string() << "\n";
-        return 1;
-    }
-    Result r = pack(root, issue);
+    Result r;
+    const manifest::Issue issue = manifest::load(root, r.errors);
+    for (std::string& e : r.errors) e = (root / e).string();
+    if (r.errors.empty()) r = pack(root, issue, report);
     if (report) {
-        out << "picture  slot    budget          source and how it fits\n";
+        if (!r.placed.empty()) out << kReportHeading << "\n";
         for (const Placed& p : r.placed) out << report_line(p) << "\n";
+        if (r.placed.empty())
+            for (const std::string& e : r.errors) err << "picpack: " << e << "\n";
         return r.errors.empty() ? 0 : 1;
     }
     if (!r.errors.empty()) {
         for (const std::string& e : r.errors) err << "picpack: " << e << "\n";
+        err << "picpack: no picture block written\n";
+        std::error_code ec;
+        fs::remove(argv[2], ec);  // a stale block must not ship
         return 1;
     }
     if (!write_file(argv[2], r.block)) {

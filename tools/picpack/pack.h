@@ -17,6 +17,7 @@ struct Placed {
     std::string file;  // its source, as messages name it
     int rows = 0;      // of the source
     Fit fit;           // empty text when it did not fit
+    Need need;         // when measured, and the source could be read
     std::string fault;
 };
 
@@ -26,8 +27,14 @@ struct Result {
     std::vector<std::string> errors;  // "<file> (gallery g, picture nn): <rule>"
 };
 
-// Reads <root>/pictures/<NAME>.ans for every picture of `issue` and fits each to its slot.
-Result pack(const std::filesystem::path& root, const manifest::Issue& issue);
+// Reads <root>/pictures/<NAME>.ans for every picture of `issue` and fits each to its slot;
+// with `measure`, also what each needs of its slot at the least.
+Result pack(const std::filesystem::path& root, const manifest::Issue& issue, bool measure = false);
+
+// One line of the budget report: the slot, what its picture needs, the room left.
+std::string report_line(const Placed& p);
+inline constexpr char kReportHeading[] =
+    "picture  slot  lines  bytes |  rows  needs lines  bytes |  room lines  bytes";
 
 // The command line:
 //   picpack <issue folder> <block file>   writes the block; 1 and a message per misfit if not

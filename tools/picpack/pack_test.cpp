@@ -1,6 +1,7 @@
 #include "tools/picpack/pack.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,7 @@ class PackTest : public testing::Test {
     void SetUp() override {
         root_ =
             fs::temp_directory_path() /
-            ("picpack_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("picpack_test_" + std::to_string(::getpid()) +
              "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "pictures");
     }
@@ -103,11 +104,21 @@ TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
         for (const manifest::Picture& p : list) {
             const std::size_t at = out.str().find("\n" + p.name + " ");
             ASSERT_NE(at, std::string::npos) << p.name;
-            const std::string line = out.str().substr(at + 1, out.str().find('\n', at + 1) - at);
-            EXPECT_NE(line.find(" " + std::to_string(p.bytes) + " bytes "), std::string::npos)
-                << line;
-            EXPECT_NE(line.find(" " + std::to_string(p.len) + " lines "), std::string::npos)
-                << line;
+            std::istringstream row(out.str().substr(at + 1, out.str().find('\n', at + 1) - at));
+            std::string name, slot, bar1, bar2;
+            long lines = 0, bytes = 0, rows = 0, need_lines = 0, need_bytes = 0, room_lines = 0,
+                 room_bytes = 0;
+            row >> name >> slot >> lines >> bytes >> bar1 >> rows >> need_lines >> need_bytes >>
+                bar2 >> room_lines >> room_bytes;
+            ASSERT_TRUE(row) << row.str();
+            EXPECT_EQ(slot, std::to_string(p.gallery) + (p.order < 10 ? "/0" : "/") +
+                                std::to_string(p.order));
+            EXPECT_EQ(lines, p.len) << row.str();
+            EXPECT_EQ(bytes, p.bytes) << row.str();
+            EXPECT_GT(rows, 0) << row.str();
+            EXPECT_EQ(room_lines, lines - need_lines) << row.str();
+            EXPECT_EQ(room_bytes, bytes - need_bytes) << row.str();
+            EXPECT_GE(room_bytes, 0) << row.str();
         }
     const fs::path block = fs::temp_directory_path() / "picpack_test_block";
     const std::string path = block.string();
@@ -117,6 +128,36 @@ TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
     fs::remove(block);
     const char* bad[] = {"picpack", "--report"};
     EXPECT_EQ(run(2, bad, out, err), 2);
+}
+
+// A picture that does not fit stops the build: the message names it, and no block is left
+// behind, not even the one an earlier build wrote.
+TEST_F(PackTest, TheToolFailsWithoutLeavingAStaleBlock) {
+    fs::copy(VORN_ISSUE_DIR, root_,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::vector<std::string> errors;
+    const manifest::Issue issue = manifest::load(root_, errors);
+    ASSERT_TRUE(errors.empty());
+    const std::string broken = issue.galleries[1].back().name;
+    source(broken, stripes(issue.galleries[1].back().len + 1));
+    const fs::path block = root_ / "pictures.blk";
+    std::ofstream(block) << "an old block";
+    const std::string root = root_.string(), path = block.string();
+    const char* argv[] = {"picpack", root.c_str(), path.c_str()};
+    std::ostringstream out, err;
+    EXPECT_EQ(run(3, argv, out, err), 1);
+    EXPECT_NE(err.str().find(broken + ".ans (gallery 2, picture " +
+                             std::to_string(issue.galleries[1].back().order) + "): "),
+              std::string::npos)
+        << err.str();
+    EXPECT_NE(err.str().find("too many lines"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("no picture block written"), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(block));
+
+    const std::string nowhere = (root_ / "nowhere").string();
+    const char* missing[] = {"picpack", "--report", nowhere.c_str()};
+    EXPECT_EQ(run(3, missing, out, err), 1);
+    EXPECT_NE(err.str().find("nowhere/layout.txt: cannot be read"), std::string::npos) << err.str();
 }
 
 }  // namespace

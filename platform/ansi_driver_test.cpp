@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -94,10 +96,18 @@ INSTANTIATE_TEST_SUITE_P(
     Attributes, AnsiSgr,
     testing::Values(SgrCase{"0;7;1;32", 0x1F, 0x7A},  // the driver's own worked example
                     SgrCase{"", 0x1F, 0x07}, SgrCase{"0", 0x4E, 0x07}, SgrCase{"1", 0x07, 0x0F},
-                    SgrCase{"5", 0x07, 0x87}, SgrCase{"7", 0x0C, 0x78},  // not a swap
+                    SgrCase{"5", 0x07, 0x87}, SgrCase{"7", 0x0C, 0x78},   // not a swap
                     SgrCase{"8", 0xFF, 0x88}, SgrCase{"31", 0x0F, 0x0C},  // keeps bright
-                    SgrCase{"34", 0x00, 0x01}, SgrCase{"33;44", 0x00, 0x16}, SgrCase{"46", 0x8F, 0xBF},
-                    SgrCase{"1;37;40", 0x00, 0x0F}, SgrCase{"99", 0x1E, 0x1E}));
+                    SgrCase{"34", 0x00, 0x01}, SgrCase{"33;44", 0x00, 0x16},
+                    SgrCase{"46", 0x8F, 0xBF}, SgrCase{"1;37;40", 0x00, 0x0F},
+                    SgrCase{"99", 0x1E, 0x1E}),
+    [](const auto& p) {
+        char start[8];
+        std::snprintf(start, sizeof start, "_on%02X", p.param.start);
+        std::string n = "m" + p.param.params + start;
+        std::replace(n.begin(), n.end(), ';', '_');
+        return n;
+    });
 
 TEST(AnsiDriver, ScrollsAtTheLastRowInTheCurrentAttribute) {
     Screen sc;

@@ -64,7 +64,9 @@ void console_char(Machine& m, std::uint8_t c) {
 int console_write(const char* text, std::size_t n) {
     Machine& m = console();
     clamp_into_window(m);
+    const int first_row = m.cursor_y;
     for (std::size_t i = 0; i < n; ++i) console_char(m, static_cast<std::uint8_t>(text[i]));
+    m.wrote_rows(first_row, m.cursor_y);
     return static_cast<int>(n);
 }
 
@@ -174,6 +176,7 @@ int puttext(int left, int top, int right, int bottom, const void* source) {
     const auto* src = static_cast<const std::uint8_t*>(source);
     const std::size_t row_bytes = static_cast<std::size_t>(right - left + 1) * 2;
     for (int y = top; y <= bottom; ++y, src += row_bytes) std::memcpy(&m.ch(left, y), src, row_bytes);
+    m.wrote_rows(top - 1, bottom - 1);
     return 1;
 }
 
@@ -225,6 +228,7 @@ int getch() {
 void delay(unsigned milliseconds) {
     Machine& m = console();
     if (milliseconds == 0 || !m.frontend) return;
+    m.pace.waited(milliseconds);
     m.frontend->present(m);
     m.frontend->sleep(m, milliseconds);
 }

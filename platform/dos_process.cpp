@@ -25,18 +25,30 @@ void standard_output(std::string_view bytes) {
         else ::fwrite(bytes.data(), 1, bytes.size(), stdout);
         return;
     }
-    // Standard output is a text stream: each LF goes out as CR LF.
-    std::string translated;
-    translated.reserve(bytes.size() + 16);
-    for (char c : bytes) {
-        if (c == '\n') translated += '\r';
-        translated += c;
-    }
     ++m.output_writes;
-    TextScreen s = m.screen();
-    m.ansi.write(s, translated);
-    m.sync_cursor(s);
-    if (m.frontend) m.frontend->present(m);
+    // A long write goes out a frame's worth of lines at a time, at the console's pace.
+    while (!bytes.empty()) {
+        std::size_t room = m.pace.lines_before_wait(), lines = 0, end = 0;
+        // Standard output is a text stream: each LF goes out as CR LF.
+        std::string translated;
+        translated.reserve(bytes.size() + 16);
+        while (end < bytes.size() && lines < room) {
+            char c = bytes[end++];
+            if (c == '\n') {
+                translated += '\r';
+                ++lines;
+            }
+            translated += c;
+        }
+        bytes.remove_prefix(end);
+        TextScreen s = m.screen();
+        const int first_row = m.cursor_y;
+        m.ansi.write(s, translated);
+        m.sync_cursor(s);
+        m.wrote_rows(first_row, m.cursor_y);
+        if (m.frontend) m.frontend->present(m);
+        m.pace.wrote_lines(m, lines);
+    }
 }
 
 std::string format(const char* fmt, va_list args) {
@@ -69,16 +81,19 @@ std::vector<std::string> split_words(const char* command) {
 }
 
 // What each program of the console library keeps of its own: a child starts with the whole
-// screen, attribute 07h and no half-read key, and its parent gets its own back.
+// screen, attribute 07h, no half-read key and no use of the mouse yet (so a terminal reports
+// none while it runs), and its parent gets its own back.
 struct ConsoleState {
     int win_left, win_top, win_right, win_bottom;
     std::uint8_t text_attr;
     int pending_scan;
     int mode;
+    bool mouse_asked;
 };
 
 ConsoleState console_state(const Machine& m) {
-    return {m.win_left, m.win_top, m.win_right, m.win_bottom, m.text_attr, m.pending_scan, m.mode};
+    return {m.win_left, m.win_top, m.win_right, m.win_bottom, m.text_attr,
+            m.pending_scan, m.mode,  m.mouse.asked};
 }
 
 void set_console_state(Machine& m, const ConsoleState& c) {
@@ -88,13 +103,14 @@ void set_console_state(Machine& m, const ConsoleState& c) {
     m.win_bottom = c.win_bottom;
     m.text_attr = c.text_attr;
     m.pending_scan = c.pending_scan;
+    m.mouse.asked = c.mouse_asked;
 }
 
 // A child's end hands the console back to its parent, however the child ended.
 class ChildRun {
 public:
     explicit ChildRun(Machine& m) : m_(m), parent_(console_state(m)) {
-        set_console_state(m, {1, 1, m.cols(), m.rows(), 0x07, -1, m.mode});
+        set_console_state(m, {1, 1, m.cols(), m.rows(), 0x07, -1, m.mode, false});
     }
     ~ChildRun() {
         ConsoleState back = parent_;

@@ -99,6 +99,10 @@ Session& Session::buttons(int bits) {
     return add(true, [bits](Session& s) { s.machine().mouse_set_buttons(bits); });
 }
 
+Session& Session::wheel(int notches) {
+    return add(true, [notches](Session& s) { s.machine().mouse_wheel(notches); });
+}
+
 Session& Session::advance(unsigned milliseconds) {
     return add(true, [milliseconds](Session& s) { s.clock_ms_ += milliseconds; });
 }

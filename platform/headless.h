@@ -41,6 +41,7 @@ public:
     Session& mouse_to(int col, int row);     // pointer to the top-left pixel of a cell (1-based)
     Session& mouse_pixels(int x, int y);
     Session& buttons(int bits);              // bit 0 left, bit 1 right; 0 releases
+    Session& wheel(int notches);             // down for a positive count
     Session& advance(unsigned milliseconds); // virtual time passes
     Session& ctrl_break();                   // Ctrl-C typed: the program ends as on Ctrl-Break
     Session& end_of_input();                 // the terminal hangs up: ends the same way

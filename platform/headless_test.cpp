@@ -64,9 +64,9 @@ TEST(Headless, VirtualClockAdvancesWithScriptAndDelay) {
 }
 
 int streams_for_a_second(int, char**) {
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 500; ++i) {  // slower than the console's pace, which adds nothing
         dos::printf("line %d\n", i);
-        delay(1);
+        delay(2);
     }
     return 0;
 }

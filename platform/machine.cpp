@@ -68,9 +68,13 @@ void Machine::reset() {
     mouse = MouseState{};
     mouse.y = rows() * 4;
     text_attr = 0x07;
+    written_top = 0;
+    written_bottom = -1;
     ansi.reset();
     console_in_use = false;
     output_writes = 0;
+    pace = ConsolePace{};
+    options = ProgramOptions{};
     interrupts = true;
     beeps = 0;
 }
@@ -134,6 +138,8 @@ void Machine::mouse_move_to(int px, int py) {
     mouse.x = std::clamp(px, 0, cols() * 8 - 1);
     mouse.y = std::clamp(py, 0, rows() * 8 - 1);
 }
+
+void Machine::mouse_wheel(int notches) { mouse_move_to(mouse.x, mouse.y + 8 * notches); }
 
 void Machine::beep() {
     ++beeps;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ansi_driver.h"
+#include "console_pace.h"
 #include "present/change.h"
 #include "stream.h"
 #include "video.h"
@@ -25,6 +26,7 @@ struct Rgb {
 
 struct MouseState {
     bool present = true;       // whether service 0 finds a driver
+    bool asked = false;        // the program has called the driver: it has a use for the mouse
     int button_count = 2;      // BX of service 0
     int x = 320, y = 100;      // pointer, in pixels (8 per text cell)
     int buttons = 0;           // bit 0 left, bit 1 right
@@ -41,6 +43,15 @@ using ProgramMain = int (*)(int argc, char** argv);
 struct LinkedProgram {
     std::string_view file;  // "vornview.exe": the command names it, and it must exist
     ProgramMain main;
+};
+
+// How the process's program wants to be shown; its main gives them to run_program.
+struct ProgramOptions {
+    // On the terminal's alternate screen, so that the user's own screen is back when the
+    // program ends: for a program that puts back the screen it found.
+    bool alternate_screen = false;
+    // The console's period pace on standard output; off only to measure our own cost.
+    bool console_pace = true;
 };
 
 class Machine {
@@ -94,10 +105,20 @@ public:
     MouseState mouse;
     void mouse_set_buttons(int buttons);  // records releases for service 6
     void mouse_move_to(int px, int py);   // clamped to the screen
+    // The driver's rule for a wheel: a notch is one row (8 pixels) of movement, down for a
+    // positive count, so a program that scrolls by movement scrolls a line a notch.
+    void mouse_wheel(int notches);
 
     // --- console library state ---
     int win_left = 1, win_top = 1, win_right = 80, win_bottom = 25;  // screen coordinates
     std::uint8_t text_attr = 0x07;
+    // The rows (0-based) the latest write to the screen touched: a terminal too small for the
+    // screen shows them, when a frame changed more than it can show.
+    int written_top = 0, written_bottom = -1;
+    void wrote_rows(int top, int bottom) {
+        written_top = top < bottom ? top : bottom;
+        written_bottom = top < bottom ? bottom : top;
+    }
 
     // --- standard output ---
     AnsiDriver ansi;
@@ -105,6 +126,7 @@ public:
     // Counts writes to standard output: a program streaming output is busy even when a write
     // leaves the screen as it was (a picture's line that only moves the cursor).
     std::uint64_t output_writes = 0;
+    ConsolePace pace;
 
     // --- sound ---
     int beeps = 0;
@@ -122,6 +144,7 @@ public:
     bool time_read = false;                 // the time of day was read since the last key test
     present::Watch key_test;                // the machine as the last key test saw it
     std::vector<LinkedProgram> linked;
+    ProgramOptions options;
     const LinkedProgram* find_linked(std::string_view file) const;
 
     Frontend* frontend = nullptr;

@@ -65,6 +65,7 @@ int int86(int interrupt, REGS* in, REGS* out) {
     Machine& m = machine();
     if (interrupt == 0x33) {
         use_console();
+        m.mouse.asked = true;
         r.x.cflag = 0;
         mouse_service(m, r);
     } else {

@@ -10,11 +10,13 @@
 namespace dos {
 
 int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked,
-                FrontendFactory frontend) {
+                FrontendFactory frontend, ProgramOptions options) {
     std::unique_ptr<Frontend> front = frontend();
     Machine& m = machine();
     m.reset();
     m.linked.assign(linked.begin(), linked.end());
+    m.options = options;
+    m.pace.on = options.console_pace;
     m.frontend = front.get();
     int status;
     try {

@@ -181,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(Table, Bar,
                          ::testing::Values(BarCase{0, 0, 10}, BarCase{50, 0, 0}, BarCase{50, 25, 5},
                                            BarCase{50, 49, 9}, BarCase{50, 50, 10},
                                            BarCase{100, 99, 9}, BarCase{100, 100, 10},
-                                           BarCase{7, 1, 1}));
+                                           BarCase{7, 1, 1}),
+                         [](const auto& p) {
+                             return std::to_string(p.param.downs) + "DownsIn" +
+                                    std::to_string(p.param.lline);
+                         });
 
 struct InterfaceLook {
     int interface;
@@ -237,7 +241,8 @@ INSTANTIATE_TEST_SUITE_P(
         InterfaceLook{
             3, "HDR4", kMarkHDR4, 42, 5, 43, 6, 0x0E, 0x05, 5, {50, 32, 0}, 32, 8, 0x0E, 0x06},
         InterfaceLook{
-            4, "HDR3", kMarkHDR3, 29, 6, 30, 7, 0x06, 0x02, 2, {50, 36, 54}, 34, 9, 0x0C, 0x04}));
+            4, "HDR3", kMarkHDR3, 29, 6, 30, 7, 0x06, 0x02, 2, {50, 36, 54}, 34, 9, 0x0C, 0x04}),
+    [](const auto& p) { return "Interface" + std::to_string(p.param.interface); });
 
 // An interface number outside 1..4 cannot index past the tables: it reads as interface 1.
 TEST(Header, AnUnchosenInterfaceReadsAsInterfaceOne) {
@@ -402,6 +407,19 @@ TEST(Mouse, FirstPollScrollsToTheFirstLineThenThePointerIsParked) {
     s.mouse_pixels(40, 190).advance(1);  // much further: still one line
     s.then([](Session& t) { EXPECT_EQ(shown_topline(t), 2); });
     s.mouse_pixels(40, 72).advance(1);  // up
+    EXPECT_EQ(run(s, {.start = 0, .end = std::int32_t(text.size()), .lline = 28}), kStopped);
+    EXPECT_EQ(shown_topline(s), 1);
+}
+
+// The mouse driver makes a wheel notch one row of movement, so the wheel scrolls a line a notch.
+TEST(Mouse, AWheelNotchScrollsOneLine) {
+    const std::string text = numbered_lines(40);
+    write_block(0, text);
+    Session s;
+    s.advance(1).advance(1);  // topline 0, the pointer parked
+    s.wheel(1).advance(1).wheel(1).advance(1);
+    s.then([](Session& t) { EXPECT_EQ(shown_topline(t), 2); });
+    s.wheel(-1).advance(1);
     EXPECT_EQ(run(s, {.start = 0, .end = std::int32_t(text.size()), .lline = 28}), kStopped);
     EXPECT_EQ(shown_topline(s), 1);
 }

@@ -15,6 +15,7 @@
 #include "reader/test_screens.h"
 #include "reader/test_support.h"
 #include "reader/token.h"
+#include "tests/param_name.h"
 
 namespace {
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::vector<std::string>{}, std::vector<std::string>{"WRONGONE"},
                       std::vector<std::string>{""},
                       std::vector<std::string>{std::string(vorn::kLaunchToken).substr(0, 7)},
-                      std::vector<std::string>{std::string(vorn::kLaunchToken) + "X"}));
+                      std::vector<std::string>{std::string(vorn::kLaunchToken) + "X"}),
+    [](const auto& p) { return test_names::words(p.param, vorn::kLaunchToken); });
 
 TEST(Start, TheTokenInAnyLetterCaseOpensTheChooser) {
     std::string mixed = vorn::kLaunchToken;
@@ -167,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Look{1, "INT3", kMarkINT3, 25, {3, 15, 26, 35, 48, 58, 64, 74}, 0x08, 0x0F},
                       Look{2, "INT1", kMarkINT1, 1, {4, 16, 26, 35, 48, 58, 64, 74}, 0x70, 0x7F},
                       Look{3, "INT2", kMarkINT2, 24, {4, 16, 26, 35, 48, 58, 64, 74}, 0x08, 0x0F},
-                      Look{4, "INT4", kMarkINT4, 24, {4, 16, 26, 35, 46, 56, 61, 70}, 0x08, 0x0F}));
+                      Look{4, "INT4", kMarkINT4, 24, {4, 16, 26, 35, 46, 56, 61, 70}, 0x08, 0x0F}),
+    [](const auto& p) { return "Interface" + std::to_string(p.param.interface); });
 
 TEST(MainLoop, F2ChoosesAgainAndTheHighlightIsBackOnItemOne) {
     Session s;

@@ -153,7 +153,11 @@ INSTANTIATE_TEST_SUITE_P(Edges, MenuHitTest,
                          ::testing::Values(HitCase{74, 25, 2}, HitCase{78, 25, 2},
                                            HitCase{79, 25, -1}, HitCase{73, 25, -1},
                                            HitCase{64, 25, 1}, HitCase{70, 25, 1},
-                                           HitCase{71, 25, -1}, HitCase{75, 24, -1}));
+                                           HitCase{71, 25, -1}, HitCase{75, 24, -1}),
+                         [](const auto& p) {
+                             return "Col" + std::to_string(p.param.col) + "Row" +
+                                    std::to_string(p.param.row);
+                         });
 
 TEST(Menu, RightButtonReturnsOnlyAfterItIsReleased) {
     Session s;

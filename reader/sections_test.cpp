@@ -87,7 +87,8 @@ TEST_P(EachSection, EntriesInTheBoxOverTheMainScreen) {
     EXPECT_NE(s.attr(25, 5 + section.count), 0x7F);  // nothing below the last entry
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, EachSection, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(Sections, EachSection, ::testing::Range(1, 8),
+                         [](const auto& p) { return "Section" + std::to_string(p.param); });
 
 struct GalleryCase {
     int item, downs;
@@ -123,7 +124,8 @@ TEST_P(Gallery, StartsTheViewerThenClearsAndDrawsTheSectionAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, Gallery,
-                         ::testing::Values(GalleryCase{1, 8, "1"}, GalleryCase{3, 7, "2"}));
+                         ::testing::Values(GalleryCase{1, 8, "1"}, GalleryCase{3, 7, "2"}),
+                         [](const auto& p) { return std::string("Gallery") + p.param.gallery; });
 
 TEST_F(Section, AMissingViewerIsWipedToo) {
     Session s({.mouse = false});

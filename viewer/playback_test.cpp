@@ -173,7 +173,8 @@ TEST_P(Pace, APauseOf100Less10TimesTheSpeedAfterEachLine) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, Pace,
                          ::testing::Values(PaceCase{0, 100}, PaceCase{1, 90}, PaceCase{5, 50},
-                                           PaceCase{9, 10}, PaceCase{10, 0}));
+                                           PaceCase{9, 10}),
+                         [](const auto& p) { return "Speed" + std::to_string(p.param.speed); });
 
 // A pause key before line `at`, then the screen looked at while the pause waits.
 struct PauseCase {
@@ -344,6 +345,41 @@ std::vector<std::uint8_t> reference(std::string_view raw, int rows) {
     driver.reset();
     driver.write(screen, raw);
     return cells;
+}
+
+// At speed 10 the console's own pace shows the picture: gallery 2's longest (640 lines) passes
+// in about a second, about ten lines a frame, so every part of it is on the screen for a frame.
+TEST_F(RealBlock, TheTallestPictureAtSpeed10ScrollsPastInAboutASecond) {
+    const vornview::FILES* rec = &vornview::pic1[0];
+    for (int r = 0; r < vornview::kGallery2Count; ++r) {
+        if (vornview::pic1[r].len > rec->len) rec = &vornview::pic1[r];
+    }
+    ASSERT_GE(rec->len, 600);
+    Session s;
+    struct Poll {
+        std::uint64_t ms, lines;
+    };
+    std::vector<Poll> polls;
+    for (int i = 0; i < rec->len; ++i) {
+        s.advance(0).then([&](Session& self) {
+            polls.push_back({self.now_ms(), self.machine().output_writes});
+        });
+    }
+    s.key('x');
+    play_args = {.group = 2, .mode = 0, .speed = 10, .start = rec->start, .len = rec->len};
+    ASSERT_EQ(s.run(play, {}, "vornview.exe"), kPlayed);
+    ASSERT_EQ(polls.size(), std::size_t(rec->len));
+    const std::uint64_t console_ms = std::uint64_t(rec->len) * 1000 / 600;  // 600 lines a second
+    EXPECT_GE(polls.back().ms, console_ms - 30);
+    EXPECT_LE(polls.back().ms, console_ms + 35);
+    std::uint64_t frame_start_lines = 0, last_ms = 0;
+    for (const Poll& p : polls) {
+        if (p.ms == last_ms) continue;
+        EXPECT_LE(p.ms - last_ms, 17u) << "a frame's pause, no longer";
+        EXPECT_LE(p.lines - frame_start_lines, 11u) << "about ten lines a frame";
+        frame_start_lines = p.lines;
+        last_ms = p.ms;
+    }
 }
 
 TEST_F(RealBlock, EveryRecordPlaysToItsLastLineAndEndsOnItsLastScreenful) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "tests/param_name.h"
 #include "viewer/pictures.h"
 #include "viewer/screen_data.h"
 #include "viewer/test_support.h"
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{std::string(vornview::kLaunchToken).substr(0, 7),
                                                "1"},
                       std::vector<std::string>{std::string(vornview::kLaunchToken) + "X", "1"},
-                      std::vector<std::string>{" " + std::string(vornview::kLaunchToken), "1"}));
+                      std::vector<std::string>{" " + std::string(vornview::kLaunchToken), "1"}),
+    [](const auto& p) { return test_names::words(p.param, vornview::kLaunchToken); });
 
 TEST(Start, TheExactTokenShowsMainAndALiveStatusLine) {
     Session s({.clock_hour = 9, .clock_minute = 5, .clock_second = 7});
@@ -264,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(Presses, SpeedCycle,
                          ::testing::Values(CycleCase{0, "10"}, CycleCase{1, "0 "},
                                            CycleCase{2, "1 "}, CycleCase{6, "5 "},
                                            CycleCase{10, "9 "}, CycleCase{11, "10"},
-                                           CycleCase{12, "0 "}, CycleCase{23, "0 "}));
+                                           CycleCase{12, "0 "}, CycleCase{23, "0 "}),
+                         [](const auto& p) { return std::to_string(p.param.presses) + "Presses"; });
 
 class ModeCycle : public ::testing::TestWithParam<CycleCase> {};
 
@@ -279,7 +282,8 @@ TEST_P(ModeCycle, F2TogglesBetween25And50) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, ModeCycle,
                          ::testing::Values(CycleCase{0, "25      "}, CycleCase{1, "50      "},
-                                           CycleCase{2, "25      "}, CycleCase{5, "50      "}));
+                                           CycleCase{2, "25      "}, CycleCase{5, "50      "}),
+                         [](const auto& p) { return std::to_string(p.param.presses) + "Presses"; });
 
 TEST(Status, TheClockTicksWithTheVirtualClockThroughMidnight) {
     Session s({.clock_hour = 23, .clock_minute = 59, .clock_second = 58});

@@ -1,7 +1,9 @@
-// The viewer in tmux. Playback at speed 10 of gallery 2's longest picture against `cat` of the
-// same bytes (as UTF-8) into a pane of the same size: each timed from the key that starts it to
-// the moment the pane shows its final screen. And the CPU the list uses while it waits with its
-// clock ticking. VORN_VIEWER_EXE in the environment names another executable to measure.
+// The viewer in tmux. Playback at speed 10 of gallery 2's longest picture: at the console's
+// period pace (about a second for 640 lines), and with the pace off (the benchmark's own build of
+// the viewer) against `cat` of the same bytes (as UTF-8) into a pane of the same size; each timed
+// from the key that starts it to the moment the pane shows its final screen. And the CPU the list
+// uses while it waits with its clock ticking. VORN_VIEWER_EXE in the environment names another
+// executable to measure at the pace.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -95,31 +97,34 @@ class Tmux {
     int runs_ = 0;
 };
 
-fs::path viewer_exe() {
+enum class Pace { Console, Off };
+
+fs::path viewer_exe(Pace pace = Pace::Console) {
+    if (pace == Pace::Off) return VORN_UNPACED_VIEWER_EXE;
     const char* e = std::getenv("VORN_VIEWER_EXE");
     return e ? fs::path(e) : fs::path(VORN_VIEWER_EXE);
 }
 
-bool ready(benchmark::State& state) {
+bool ready(benchmark::State& state, Pace pace = Pace::Console) {
     if (run("command -v tmux").empty()) {
         state.SkipWithError("tmux is not installed");
         return false;
     }
-    if (!fs::exists(viewer_exe())) {
+    if (!fs::exists(viewer_exe(pace))) {
         state.SkipWithError("no vornview.exe");
         return false;
     }
     return true;
 }
 
-std::string viewer_command() {
-    return "cd " + viewer_exe().parent_path().string() + " && exec ./" +
-           viewer_exe().filename().string() + " " + VORN_LAUNCH_TOKEN + " 2";
+std::string viewer_command(Pace pace) {
+    return "cd " + viewer_exe(pace).parent_path().string() + " && exec ./" +
+           viewer_exe(pace).filename().string() + " " + VORN_LAUNCH_TOKEN + " 2";
 }
 
 // The list, gallery 2, the longest picture highlighted.
-bool at_list(Tmux& t) {
-    t.start(viewer_command());
+bool at_list(Tmux& t, Pace pace = Pace::Console) {
+    t.start(viewer_command(pace));
     if (!t.wait_for("SN-ALLEY")) return false;
     for (int i = 0; i < kRecord; ++i) t.keys("Down");
     // Not settled(): the clock changes the list every second.
@@ -127,10 +132,10 @@ bool at_list(Tmux& t) {
     return true;
 }
 
-void BM_PlaybackSpeed10(benchmark::State& state) {
-    if (!ready(state)) return;
+void playback_speed10(benchmark::State& state, Pace pace) {
+    if (!ready(state, pace)) return;
     Tmux t;
-    if (!at_list(t)) {
+    if (!at_list(t, pace)) {
         state.SkipWithError("the viewer did not start");
         return;
     }
@@ -139,14 +144,14 @@ void BM_PlaybackSpeed10(benchmark::State& state) {
     for (int tries = 0; tries < 3; ++tries) {
         t.keys("Enter");
         std::string first = t.settled();
-        at_list(t);
+        at_list(t, pace);
         t.keys("Enter");
         final = t.settled();
         if (final == first) break;
-        at_list(t);
+        at_list(t, pace);
     }
     for (auto _ : state) {
-        at_list(t);
+        at_list(t, pace);
         const auto from = Clock::now();
         t.keys("Enter");
         const double s = t.until(final, from);
@@ -157,7 +162,19 @@ void BM_PlaybackSpeed10(benchmark::State& state) {
         state.SetIterationTime(s);
     }
 }
-BENCHMARK(BM_PlaybackSpeed10)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// What a person sees: the console's period pace, about 600 lines a second.
+void BM_PlaybackSpeed10AtTheConsolesPace(benchmark::State& state) {
+    playback_speed10(state, Pace::Console);
+}
+BENCHMARK(BM_PlaybackSpeed10AtTheConsolesPace)
+    ->Iterations(5)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Our own cost at full speed, to hold against cat.
+void BM_PlaybackSpeed10PaceOff(benchmark::State& state) { playback_speed10(state, Pace::Off); }
+BENCHMARK(BM_PlaybackSpeed10PaceOff)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CatSameBytes(benchmark::State& state) {
     if (!ready(state)) return;
@@ -221,7 +238,7 @@ void BM_ListIdleCpu(benchmark::State& state) {
     Tmux t;
     double cpu = 0, wall = 0;
     for (auto _ : state) {
-        t.start(viewer_command());
+        t.start(viewer_command(Pace::Console));
         if (!t.wait_for("SN-ALLEY")) {
             state.SkipWithError("the viewer did not start");
             break;

@@ -92,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MouseDrag", "\x1b[<32;11;5M", {mouse(Kind::Motion, 0, 11, 5)}},
         Case{"MouseMotion", "\x1b[<35;12;6M", {mouse(Kind::Motion, 3, 12, 6)}},
         Case{"MouseWheel", "\x1b[<64;3;4M", {mouse(Kind::Wheel, 0, 3, 4)}},
+        Case{"MouseWheelDown", "\x1b[<65;3;4M", {mouse(Kind::Wheel, 1, 3, 4)}},
         Case{"MouseCtrlPress", "\x1b[<16;3;4M", {mouse(Kind::Press, 0, 3, 4)}},
         Case{"MouseZeroCell", "\x1b[<0;0;5M", {}}, Case{"MouseShort", "\x1b[<0;5M", {}},
         Case{"MouseX10", "\x1b[M\x20\x2a\x25", {mouse(Kind::Press, 0, 10, 5)}},

@@ -25,6 +25,7 @@ void MouseMapper::apply(Machine& m, const MouseEvent& e, int origin_col, int ori
             if (e.button == 3 && m.mouse.buttons != 0) m.mouse_set_buttons(0);
             break;
         case MouseEvent::Kind::Wheel:
+            if (e.button <= 1) m.mouse_wheel(e.button == 0 ? -1 : 1);  // up, down; not sideways
             break;
     }
     have_report_ = true;

@@ -46,16 +46,34 @@ TEST_F(MouseMapperTest, MotionMovesByTheTerminalsMotion) {
     EXPECT_EQ(m.mouse.y, 42);
     report(Kind::Motion, 3, 90, 7);  // far right: clamped to the screen
     EXPECT_EQ(m.mouse.x, 639);
-    report(Kind::Wheel, 0, 1, 1);  // the wheel moves nothing, but is where the pointer is now
+    report(Kind::Wheel, 0, 1, 1);  // a row up, wherever it was reported; that is the pointer now
     EXPECT_EQ(m.mouse.x, 639);
+    EXPECT_EQ(m.mouse.y, 34);
     report(Kind::Motion, 3, 2, 2);  // one cell right and down of the wheel's report
     EXPECT_EQ(m.mouse.x, 639);
-    EXPECT_EQ(m.mouse.y, 50);
+    EXPECT_EQ(m.mouse.y, 42);
 
     mapper.forget();
     report(Kind::Motion, 3, 11, 4);  // cell 1,1 again
     EXPECT_EQ(m.mouse.x, 0);
     EXPECT_EQ(m.mouse.y, 0);
+}
+
+// A notch is a row of movement: up (SGR 64, button 0) and down (65, button 1); sideways (66, 67)
+// moves nothing. The buttons stay as they are; the screen's edges hold the pointer.
+TEST_F(MouseMapperTest, AWheelNotchMovesThePointerOneRow) {
+    struct Notch {
+        int button, from_y, to_y;
+    };
+    for (Notch n : {Notch{0, 80, 72}, Notch{1, 80, 88}, Notch{2, 80, 80}, Notch{3, 80, 80},
+                    Notch{0, 3, 0}, Notch{1, 196, 199}}) {
+        m.mouse_move_to(40, n.from_y);
+        m.mouse_set_buttons(1);
+        report(Kind::Wheel, n.button, 15, 8);
+        EXPECT_EQ(m.mouse.y, n.to_y) << "button " << n.button << " from " << n.from_y;
+        EXPECT_EQ(m.mouse.x, 40);
+        EXPECT_EQ(m.mouse.buttons, 1);
+    }
 }
 
 TEST_F(MouseMapperTest, MotionWithoutButtonEndsALostPress) {

@@ -4,8 +4,9 @@
 
 namespace dos {
 
-int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked) {
-    return run_program(argc, argv, program, linked, make_terminal_frontend);
+int run_program(int argc, char** argv, ProgramMain program, std::span<const LinkedProgram> linked,
+                ProgramOptions options) {
+    return run_program(argc, argv, program, linked, make_terminal_frontend, options);
 }
 
 }  // namespace dos

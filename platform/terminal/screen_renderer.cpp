@@ -94,18 +94,6 @@ void ScreenRenderer::set_pen(std::string& out, std::uint32_t fg, std::uint32_t b
     pen_blink_ = blink;
 }
 
-void ScreenRenderer::draw_notice(std::string& out, const Frame& f) {
-    std::string text = "Please enlarge the terminal to " + std::to_string(f.cols) + "x" +
-                       std::to_string(f.rows) + " (it is " + std::to_string(term_cols_) + "x" +
-                       std::to_string(term_rows_) + ").";
-    text.resize(std::size_t(term_cols_), ' ');
-    move_to(out, 0, term_rows_ - 1);
-    out += "\x1b[0m";
-    pen_known_ = false;
-    out += text;
-    at_col_ = at_row_ = -1;  // the last column may leave the cursor anywhere
-}
-
 bool ScreenRenderer::rows_equal(int wanted_row, int shown_row, int cols) const {
     auto w = wanted_.begin() + std::ptrdiff_t(wanted_row) * cols;
     auto h = shown_.begin() + std::ptrdiff_t(shown_row) * cols;
@@ -180,34 +168,39 @@ void ScreenRenderer::scroll_if_cheaper(std::string& out, int cols, int rows) {
     }
 }
 
-void ScreenRenderer::render(const Frame& f, std::string& out) {
+void ScreenRenderer::render(const Frame& f, std::string& out, int written_top,
+                            int written_bottom) {
     int cols = std::max(f.cols, 1), rows = std::max(f.rows, 1);
     bool fits = term_cols_ >= cols && term_rows_ >= rows;
-    int ox = fits ? (term_cols_ - cols) / 2 : 0;
-    int oy = fits ? (term_rows_ - rows) / 2 : 0;
+    // A dimension that fits is centred; one that does not shows the part the viewport follows.
+    viewport_.follow(f, term_cols_, term_rows_, written_top, written_bottom);
+    int first_col = viewport_.first_col(), first_row = viewport_.first_row();
+    int ox = cols <= term_cols_ ? (term_cols_ - cols) / 2 : 0;
+    int oy = rows <= term_rows_ ? (term_rows_ - rows) / 2 : 0;
     int vis_cols = std::min(cols, term_cols_);
-    int vis_rows = fits ? rows : std::min(rows, term_rows_ - 1);
-    if (cols != shown_cols_ || rows != shown_rows_ || ox != origin_col_ || oy != origin_row_ ||
-        vis_cols != visible_cols_ || vis_rows != visible_rows_ || notice_ == fits) {
+    int vis_rows = std::min(rows, term_rows_);
+    if (cols != shown_cols_ || rows != shown_rows_ || ox - first_col != origin_col_ ||
+        oy - first_row != origin_row_ || vis_cols != visible_cols_ || vis_rows != visible_rows_) {
         full_ = true;
     }
 
     std::string cells_out;
     if (full_) {
-        // Margins and the notice row get the terminal's own background; the screen's cells are
-        // each painted below with their own colours.
+        // Margins get the terminal's own background; the screen's cells are each painted below
+        // with their own colours.
         cells_out += "\x1b[0m\x1b[2J";
         pen_known_ = false;
         at_col_ = at_row_ = -1;
         shown_.assign(std::size_t(cols) * std::size_t(rows), Shown{});
         shown_cols_ = cols;
         shown_rows_ = rows;
-        origin_col_ = ox;
-        origin_row_ = oy;
+        origin_col_ = ox - first_col;
+        origin_row_ = oy - first_row;
         visible_cols_ = vis_cols;
         visible_rows_ = vis_rows;
-        notice_ = !fits;
+        shown_top_ = oy;
     }
+    too_small_ = !fits;
 
     std::array<std::uint32_t, 16> colors;
     for (int i = 0; i < 16; ++i) {
@@ -215,9 +208,9 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
     }
 
     wanted_.resize(shown_.size());
-    for (int r = 0; r < vis_rows; ++r) {
+    for (int r = first_row; r < first_row + vis_rows; ++r) {
         const std::uint8_t* row = f.cells + std::size_t(r) * std::size_t(cols) * 2;
-        for (int c = 0; c < vis_cols; ++c) {
+        for (int c = first_col; c < first_col + vis_cols; ++c) {
             std::uint8_t ch = row[c * 2];
             std::uint8_t attr = row[c * 2 + 1];
             if (c + 1 == f.pointer_col && r + 1 == f.pointer_row) attr = present::pointer_attribute(attr);
@@ -227,22 +220,21 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
     }
     if (!full_ && fits) scroll_if_cheaper(cells_out, cols, rows);
 
-    for (int r = 0; r < vis_rows; ++r) {
-        for (int c = 0; c < vis_cols; ++c) {
+    for (int r = first_row; r < first_row + vis_rows; ++r) {
+        for (int c = first_col; c < first_col + vis_cols; ++c) {
             std::size_t i = std::size_t(r) * std::size_t(cols) + std::size_t(c);
             const Shown& want = wanted_[i];
             Shown& have = shown_[i];
             if (have == want) continue;
             have = want;
-            move_to(cells_out, ox + c, oy + r);
+            move_to(cells_out, origin_col_ + c, origin_row_ + r);
             set_pen(cells_out, want.fg, want.bg, want.blink);
             char32_t u = cp437_to_unicode(want.ch);
             append_utf8(cells_out, u < 0x20 ? U' ' : u);
             // Wrap is off, so the last column keeps the cursor in place.
-            at_col_ = ox + c + 1 < term_cols_ ? ox + c + 1 : -1;
+            at_col_ = origin_col_ + c + 1 < term_cols_ ? origin_col_ + c + 1 : -1;
         }
     }
-    if (full_ && notice_) draw_notice(cells_out, f);
     full_ = false;
 
     if (!cells_out.empty() && cursor_shown_) {
@@ -251,10 +243,11 @@ void ScreenRenderer::render(const Frame& f, std::string& out) {
     }
     out += cells_out;
 
-    bool cursor_on = f.cursor_visible && f.cursor_x >= 0 && f.cursor_x < vis_cols &&
-                     f.cursor_y >= 0 && f.cursor_y < vis_rows;
+    bool cursor_on = f.cursor_visible && f.cursor_x >= first_col &&
+                     f.cursor_x < first_col + vis_cols && f.cursor_y >= first_row &&
+                     f.cursor_y < first_row + vis_rows;
     if (cursor_on) {
-        move_to(out, ox + f.cursor_x, oy + f.cursor_y);
+        move_to(out, origin_col_ + f.cursor_x, origin_row_ + f.cursor_y);
         int shape = f.cursor_shape == 1 ? 2 : 4;  // steady block for solid, underline for normal
         if (shape != cursor_shape_) {
             out += "\x1b[";

@@ -1,6 +1,6 @@
 // The emulated text screen to terminal output. Keeps what the terminal shows, so a frame writes
 // only the cells that changed, each with its own colours; places the screen in the middle of a
-// larger terminal, or shows what fits and a notice in a smaller one.
+// larger terminal, or in a smaller one shows the part the user is working in.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,6 +9,7 @@
 
 #include "platform/present/frame.h"
 #include "term_colour.h"
+#include "viewport.h"
 
 namespace dos::terminal {
 
@@ -32,13 +33,18 @@ class ScreenRenderer {
         cursor_shape_ = 0;
     }
 
-    // Appends the bytes that bring the terminal from the last frame to this one.
-    void render(const Frame& frame, std::string& out);
+    // Appends the bytes that bring the terminal from the last frame to this one. `written_top`
+    // to `written_bottom`: the rows the program wrote last, which a smaller terminal shows.
+    void render(const Frame& frame, std::string& out, int written_top = 0,
+                int written_bottom = -1);
 
-    // Where the screen's top-left cell sits in the terminal (0-based), as of the last frame.
+    // Where the screen's top-left cell sits in the terminal (0-based), as of the last frame;
+    // before the terminal's top-left when a smaller terminal shows a later part.
     int origin_col() const { return origin_col_; }
     int origin_row() const { return origin_row_; }
-    bool too_small() const { return notice_; }
+    // The terminal row (0-based) just below the part of the screen shown.
+    int row_below() const { return shown_top_ + visible_rows_; }
+    bool too_small() const { return too_small_; }
 
   private:
     struct Shown {
@@ -51,7 +57,6 @@ class ScreenRenderer {
     void move_to(std::string& out, int col, int row);
     void set_pen(std::string& out, std::uint32_t fg, std::uint32_t bg, bool blink);
     void put_color(std::string& out, bool background, std::uint32_t c);
-    void draw_notice(std::string& out, const Frame& f);
     bool rows_equal(int wanted_row, int shown_row, int cols) const;
     void scroll_if_cheaper(std::string& out, int cols, int rows);
 
@@ -63,7 +68,9 @@ class ScreenRenderer {
     int shown_cols_ = 0, shown_rows_ = 0;
     int origin_col_ = 0, origin_row_ = 0;
     int visible_cols_ = 0, visible_rows_ = 0;
-    bool notice_ = false;
+    int shown_top_ = 0;  // the terminal row of the first row shown
+    bool too_small_ = false;
+    Viewport viewport_;
 
     // The terminal's own state as our output left it.
     bool pen_known_ = false;

@@ -378,7 +378,7 @@ TEST(ScreenRenderer, CentredInALargerTerminal) {
     EXPECT_EQ(t.at(10, 2).fg, -1);
 }
 
-TEST(ScreenRenderer, SmallerTerminalShowsWhatFitsAndANotice) {
+TEST(ScreenRenderer, SmallerTerminalShowsThePartLastChangedWithNothingOverIt) {
     Screen s(25, 0x07);
     s.text(1, 1, "top", 0x0F);
     s.text(75, 1, "edge", 0x0F);
@@ -390,11 +390,18 @@ TEST(ScreenRenderer, SmallerTerminalShowsWhatFitsAndANotice) {
     ModelTerminal t(60, 20);
     t.write(out);  // the model fails on any write beyond its 60x20
     EXPECT_EQ(t.at(0, 0).u, U't');
-    std::string notice;
-    for (int c = 0; c < 60; ++c) append_utf8(notice, t.at(c, 19).u);
-    EXPECT_NE(notice.find("80x25"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("60x20"), std::string::npos) << notice;
-    EXPECT_EQ(t.at(0, 19).bg, -1);
+    EXPECT_EQ(t.at(0, 19), expected(s.frame, ColorDepth::TrueColor, 1, 20));  // no notice over it
+
+    // A menu on row 25 changes: the view moves down to it, no further than it needs.
+    s.text(70, 25, "MENU", 0x1F);
+    out.clear();
+    r.render(s.frame, out);
+    ModelTerminal moved(60, 20);
+    moved.write(out);
+    EXPECT_EQ(r.origin_row(), -5);
+    EXPECT_EQ(r.origin_col(), -13);       // as far as "MENU" needs, no further
+    EXPECT_EQ(moved.at(56, 19).u, U'M');  // screen cell 70,25
+    EXPECT_EQ(r.row_below(), 20);
 
     // Back to a size that fits: everything again, centred.
     r.set_terminal_size(80, 25);

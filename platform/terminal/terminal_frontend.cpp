@@ -9,23 +9,26 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <ctime>
 #include <string>
 #include <vector>
 
+#include "input_queue.h"
 #include "key_decoder.h"
 #include "mouse_mapper.h"
 #include "platform/dosio.h"
 #include "platform/machine.h"
 #include "platform/present/change.h"
 #include "screen_renderer.h"
+#include "signals.h"
+#include "size_request.h"
+#include "term_type.h"
+#include "terminal_modes.h"
 
 namespace dos {
 namespace terminal {
@@ -33,12 +36,6 @@ namespace {
 
 constexpr unsigned kFrameIntervalMs = 16;     // a delay this long or longer shows its frame first
 constexpr int kReleaseWaitMs = 4;             // service 6 polled while a button is held
-constexpr std::size_t kKeyBufferLimit = 512;  // generous: scripted input arrives in bursts
-
-constexpr std::string_view kMouseOn = "\x1b[?1003h\x1b[?1006h";
-constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1003l";
-constexpr std::string_view kScreenModes = "\x1b[?7l\x1b[?25l";  // no wrap, cursor hidden
-constexpr std::string_view kResetModes = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h";
 
 std::uint64_t now_ms() {
     using namespace std::chrono;
@@ -57,85 +54,6 @@ int ms_to_next_second() {
     timespec ts{};
     ::clock_gettime(CLOCK_REALTIME, &ts);
     return int(1000 - ts.tv_nsec / 1000000) + 1;
-}
-
-// Writes everything; only async-signal-safe calls, so the signal handlers can use it.
-void write_all(int fd, const char* p, std::size_t n) {
-    while (n > 0) {
-        ssize_t w = ::write(fd, p, n);
-        if (w > 0) {
-            p += w;
-            n -= std::size_t(w);
-        } else if (w < 0 && errno == EINTR) {
-            continue;
-        } else if (w < 0 && errno == EAGAIN) {
-            pollfd pfd{fd, POLLOUT, 0};
-            ::poll(&pfd, 1, 100);
-        } else {
-            return;  // the terminal is gone: nothing left to tell it
-        }
-    }
-}
-
-void write_all(int fd, std::string_view s) {
-    write_all(fd, s.data(), s.size());
-}
-
-// What the signal handlers need to give the terminal back. Plain data: they run at any moment.
-struct SavedTerminal {
-    std::atomic<bool> active{false};
-    bool mouse = false;
-    termios cooked{};
-    char tail[32] = {};  // moves the cursor to where the prompt should come
-    std::atomic<std::size_t> tail_len{0};
-};
-SavedTerminal g_saved;
-int g_wake[2] = {-1, -1};  // self-pipe: a resize wakes a waiting poll
-volatile sig_atomic_t g_resized = 0;
-
-void restore_terminal() {
-    if (!g_saved.active.exchange(false)) return;
-    if (g_saved.mouse) write_all(STDOUT_FILENO, kMouseOff);
-    write_all(STDOUT_FILENO, kResetModes);
-    write_all(STDOUT_FILENO, g_saved.tail, g_saved.tail_len.load());
-    ::tcsetattr(STDIN_FILENO, TCSADRAIN, &g_saved.cooked);
-}
-
-extern "C" void on_fatal_signal(int sig) {
-    restore_terminal();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
-extern "C" void on_resize(int) {
-    g_resized = 1;
-    int saved_errno = errno;
-    if (g_wake[1] >= 0 && ::write(g_wake[1], "w", 1) < 0) {
-        // full pipe: a wake-up is already waiting
-    }
-    errno = saved_errno;
-}
-
-void install_signal_handlers() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    if (::pipe(g_wake) == 0) {
-        for (int fd : g_wake) {
-            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-            ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-        }
-    }
-    struct sigaction sa {};
-    sigemptyset(&sa.sa_mask);
-    sa.sa_handler = on_resize;
-    sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGWINCH, &sa, nullptr);
-    sa.sa_handler = on_fatal_signal;
-    sa.sa_flags = 0;
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        ::sigaction(sig, &sa, nullptr);
-    }
 }
 
 termios raw_of(const termios& cooked) {
@@ -161,7 +79,7 @@ bool terminal_has_mouse(const char* term) {
 
 class TerminalFrontend final : public Frontend {
   public:
-    ~TerminalFrontend() override { restore_terminal(); }
+    ~TerminalFrontend() override { release_terminal(Release::Ended); }
 
     void take_console(Machine& m) override {
         if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
@@ -170,7 +88,11 @@ class TerminalFrontend final : public Frontend {
                 stderr);
             std::exit(1);
         }
-        if (::tcgetattr(STDIN_FILENO, &g_saved.cooked) != 0) {
+        if (!speaks_ansi(std::getenv("TERM"))) {
+            std::fputs(needs_ansi_message(std::getenv("TERM")).c_str(), stderr);
+            std::exit(1);
+        }
+        if (::tcgetattr(STDIN_FILENO, &cooked_) != 0) {
             std::fputs("This program needs a terminal: its settings cannot be read.\n", stderr);
             std::exit(1);
         }
@@ -179,6 +101,8 @@ class TerminalFrontend final : public Frontend {
             ScreenRenderer(detect_color_depth([](const char* n) { return std::getenv(n); }));
         mouse_ = terminal_has_mouse(std::getenv("TERM"));
         if (!mouse_) m.mouse.present = false;
+        modes_.alternate = m.options.alternate_screen;
+        found_.assign(m.video(), m.video() + std::size_t(m.cols() * m.rows() * 2));
         // The first frame waits for the program's first screen: a blank one would only be
         // drawn over at once.
         enter_screen_modes();
@@ -187,7 +111,9 @@ class TerminalFrontend final : public Frontend {
 
     void present(Machine& m) override {
         if (!taken_) return;
-        if (!g_resized && !pacer_.due(now_us())) return;
+        follow_modes(m);
+        if (take_redraw()) stale_ = true;
+        if (!stale_ && !pacer_.due(now_us())) return;
         draw(m);
     }
 
@@ -196,6 +122,7 @@ class TerminalFrontend final : public Frontend {
             if (why == Poll::KeyRead) dos::exit(1);  // no terminal, so no key will ever come
             return;
         }
+        follow_modes(m);
         switch (why) {
             case Poll::KeyTest:
                 // An idle program sleeps until the terminal (or the clock it shows) wakes it.
@@ -251,20 +178,43 @@ class TerminalFrontend final : public Frontend {
     void program_ended(Machine& m, int) override {
         if (!taken_) return;
         draw(m);
+        if (modes_.alternate && !interrupted_ && !shows_found_screen(m)) {
+            // The program did not put back the screen it found (it refused to start, say):
+            // what it left stays standing on the user's screen, as any program's last screen.
+            write_all(STDOUT_FILENO, "\x1b[?1049l");
+            modes_.alternate = false;
+            stale_ = true;
+            draw(m);
+        }
         taken_ = false;
-        restore_terminal();
+        release_terminal(interrupted_ ? Release::Interrupted : Release::Ended);
     }
 
   private:
+    bool shows_found_screen(const Machine& m) const {
+        return found_.size() == std::size_t(m.cols() * m.rows() * 2) &&
+               std::memcmp(found_.data(), m.video(), found_.size()) == 0;
+    }
+
+    // Mouse reporting only once the program asked the mouse driver for something: until then
+    // the terminal's own selection works. A terminal too small for the screen says in its title
+    // which size is needed, rather than over the screen.
+    void follow_modes(const Machine& m) {
+        TerminalModes want = modes_;
+        want.mouse = mouse_ && m.mouse.asked;
+        want.title = size_title(renderer_.terminal_cols(), renderer_.terminal_rows(), m.cols(),
+                                m.rows());
+        if (want.mouse == modes_.mouse && want.title == modes_.title) return;
+        write_all(STDOUT_FILENO, change_bytes(modes_, want));
+        if (want.mouse) mouse_map_.forget();
+        modes_ = want;
+        publish_terminal_bytes();
+    }
+
     void enter_screen_modes() {
-        termios raw = raw_of(g_saved.cooked);
-        ::tcsetattr(STDIN_FILENO, TCSADRAIN, &raw);
-        g_saved.mouse = mouse_;
-        g_saved.active = true;
-        std::string modes(kScreenModes);
-        if (mouse_) modes += kMouseOn;
-        write_all(STDOUT_FILENO, modes);
-        g_resized = 1;  // size and contents unknown: measure and repaint in full
+        publish_terminal_bytes();
+        take_terminal(cooked_, raw_of(cooked_));
+        stale_ = true;  // size and contents unknown: measure and repaint in full
         renderer_.invalidate();
         decoder_.reset();
         mouse_map_.forget();
@@ -272,51 +222,62 @@ class TerminalFrontend final : public Frontend {
     }
 
     void draw(Machine& m) {
-        if (!g_resized && drawn_.unchanged(m)) return;
-        if (g_resized) {
-            g_resized = 0;
+        follow_modes(m);
+        if (take_redraw()) stale_ = true;
+        if (!stale_ && drawn_.unchanged(m)) return;
+        if (stale_) {
+            stale_ = false;
             winsize ws{};
             if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
                 renderer_.set_terminal_size(ws.ws_col, ws.ws_row);
             }
             renderer_.invalidate();
         }
+        out_ = size_request_.update(renderer_.terminal_cols(), renderer_.terminal_rows(), m.cols(),
+                                    m.rows());
+        modes_.give_back_cols = size_request_.give_back_cols();
+        modes_.give_back_rows = size_request_.give_back_rows();
         Frame f = present::snapshot(m);
-        out_.clear();
-        renderer_.render(f, out_);
+        renderer_.render(f, out_, m.written_top, m.written_bottom);
         write_all(STDOUT_FILENO, out_);
         pacer_.drawn(now_us());
         drawn_.take(m);
-        set_exit_position(m);
+        follow_modes(m);
+        prompt_row_ = renderer_.origin_row() + m.cursor_y + 1;
+        below_row_ = renderer_.row_below();
+        publish_terminal_bytes();
     }
 
-    // The prompt comes on the line below the emulated cursor's row.
-    void set_exit_position(const Machine& m) {
-        int row = renderer_.origin_row() + m.cursor_y + 1;
-        row = std::min(std::max(row, 1), renderer_.terminal_rows());
-        std::string tail = "\x1b[" + std::to_string(row) + ";1H\r\n";
-        std::size_t n = std::min(tail.size(), sizeof g_saved.tail);
-        g_saved.tail_len = 0;
-        std::memcpy(g_saved.tail, tail.data(), n);
-        g_saved.tail_len = n;
+    // After a normal end the prompt comes on the line below the emulated cursor's row; after an
+    // interrupted one, below the screen. The alternate screen gives the user's own back as it
+    // was.
+    void publish_terminal_bytes() {
+        std::string enter = enter_bytes(modes_), leave = leave_bytes(modes_);
+        std::string prompt, interrupted;
+        if (!modes_.alternate) {
+            auto line_below = [this](int row) {
+                row = std::min(std::max(row, 1), renderer_.terminal_rows());
+                return "\x1b[0m\x1b[" + std::to_string(row) + ";1H\r\n";
+            };
+            prompt = line_below(prompt_row_);
+            interrupted = line_below(below_row_);
+        }
+        set_terminal_bytes({enter, leave, prompt, interrupted});
     }
 
     // Waits up to timeout_ms (-1: until something happens) for terminal input, then decodes
     // whatever is there into the machine.
     void read_input(Machine& m, int timeout_ms) {
-        if (!held_.empty()) timeout_ms = 0;
+        if (!input_.empty()) timeout_ms = 0;
         if (auto d = decoder_.deadline()) {
             std::uint64_t now = now_ms();
             int until = *d > now ? int(*d - now) : 0;
             if (timeout_ms < 0 || until < timeout_ms) timeout_ms = until;
         }
-        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_wake[0], POLLIN, 0}};
-        int ready = ::poll(fds, g_wake[0] >= 0 ? 2 : 1, timeout_ms);
-        if (ready > 0 && (fds[1].revents & POLLIN)) {
-            char drain[64];
-            while (::read(g_wake[0], drain, sizeof drain) > 0) {
-            }
-        }
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wake_fd(), POLLIN, 0}};
+        // A full queue leaves the rest with the terminal, which waits: nothing is lost.
+        int ready = input_.full() ? 0 : ::poll(fds, wake_fd() >= 0 ? 2 : 1, timeout_ms);
+        if (ready > 0 && (fds[1].revents & POLLIN) && take_redraw()) stale_ = true;
         events_.clear();
         if (ready > 0 && (fds[0].revents & (POLLIN | POLLHUP | POLLERR))) {
             char buf[4096];
@@ -328,31 +289,17 @@ class TerminalFrontend final : public Frontend {
             }
         }
         decoder_.expire(now_ms(), events_);
-        held_.insert(held_.end(), events_.begin(), events_.end());
-        // A program polls the buttons; a press and its release in one read would pass between
-        // two polls unseen, so each change of the buttons waits for the next poll.
-        bool buttons_changed = false;
-        while (!held_.empty()) {
-            const InputEvent& e = held_.front();
-            if (changes_buttons(e)) {
-                if (buttons_changed) break;
-                buttons_changed = true;
-            }
-            InputEvent next = e;
-            held_.pop_front();
-            apply(m, next);
-        }
-    }
-
-    static bool changes_buttons(const InputEvent& e) {
-        return e.type == InputEvent::Type::Mouse && (e.mouse.kind == MouseEvent::Kind::Press ||
-                                                     e.mouse.kind == MouseEvent::Kind::Release);
+        input_.add(events_);
+        input_.deliver(m, [&](const InputEvent& e) {
+            if (e.type == InputEvent::Type::Break) interrupted_ = true;
+            apply(m, e);
+        });
     }
 
     void apply(Machine& m, const InputEvent& e) {
         switch (e.type) {
             case InputEvent::Type::Key:
-                if (m.keys.size() < kKeyBufferLimit) m.push_key(e.key.ascii, e.key.scan);
+                m.push_key(e.key.ascii, e.key.scan);
                 break;
             case InputEvent::Type::Mouse:
                 mouse_map_.apply(m, e.mouse, renderer_.origin_col(), renderer_.origin_row());
@@ -365,9 +312,16 @@ class TerminalFrontend final : public Frontend {
     ScreenRenderer renderer_{ColorDepth::TrueColor};
     KeyDecoder decoder_;
     std::vector<InputEvent> events_;
-    std::deque<InputEvent> held_;  // decoded, kept for a later poll
+    InputQueue input_;
     std::string out_;
     bool taken_ = false;
+    bool stale_ = true;         // the terminal's size or contents are unknown: measure, repaint
+    bool interrupted_ = false;  // ended by Ctrl-C: the prompt goes below the screen
+    termios cooked_{};          // the terminal's settings as we found them
+    TerminalModes modes_;
+    SizeRequest size_request_;
+    std::vector<std::uint8_t> found_;  // the screen's cells when the program took the console
+    int prompt_row_ = 1, below_row_ = 1;  // 1-based terminal rows, as of the last frame
     bool mouse_ = false;
     present::Pacer pacer_;
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/param_name.h"
+
 namespace scrc {
 namespace {
 
@@ -124,7 +126,8 @@ TEST_P(CrunchSize, IsTheShortestAndDecodesBack) {
     expect_round_trip(cells, data);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CrunchSize, testing::ValuesIn(kSizeCases));
+INSTANTIATE_TEST_SUITE_P(Cases, CrunchSize, testing::ValuesIn(kSizeCases),
+                         [](const auto& p) { return test_names::camel(p.param.what); });
 
 TEST(Crunch, NothingTouchedIsNothing) {
     EXPECT_TRUE(crunch(blank_screen()).empty());

@@ -31,6 +31,7 @@ cp "$prog" "$work/apply.exe"
 printf 'not sent yet\r\n' >"$work/vorn.app"
 cat >"$work/run.sh" <<'RUN'
 cd "$(dirname "$0")"
+echo "the user's own screen"
 ./apply.exe
 echo $? >status
 exec sleep 600
@@ -39,6 +40,7 @@ RUN
 tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
 expect "The Vorn Application Form" "choice menu"
 expect "Apply as a Courier" "menu items"
+[ "$(tm display -p -t e2e '#{alternate_on}')" = 1 ] || fail "the form is not on the alternate screen"
 
 # Enters go one at a time, each after the field it leaves has shown its text
 field() { tm send-keys -t e2e -l "$1"; tm send-keys -t e2e Enter; sleep 0.03; }
@@ -64,7 +66,9 @@ for _ in $(seq 100); do [ -s "$work/status" ] && break; sleep 0.05; done
 [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fail "exit status $(cat "$work/status" 2>/dev/null), wanted 0"
 sleep 0.2
 screen | grep -Eq "Good luck|Application|VORN" && { fail "the old screen was not slid back"; screen | sed 's/^/  | /'; }
-[ "$(tm display -p -t e2e '#{cursor_y}')" -ge 24 ] || fail "cursor not on the last row at the end"
+[ "$(tm display -p -t e2e '#{alternate_on}')" = 0 ] || fail "the alternate screen left on"
+screen | head -1 | grep -q "the user's own screen" || fail "the user's own screen is not back"
+[ "$(tm display -p -t e2e '#{cursor_y}')" = 1 ] || fail "cursor not back below the user's own text"
 
 [ "$(cat "$work/vorn.bak" 2>/dev/null)" = $'not sent yet\r' ] || fail "the earlier vorn.app was not kept as vorn.bak"
 app="$work/vorn.app"

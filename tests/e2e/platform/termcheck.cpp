@@ -1,6 +1,7 @@
 // A small program of the emulated PC that the terminal test drives: it draws with the console
 // library, logs every key and mouse click it reads, changes a DAC entry, starts itself as a
-// child through the command processor, and ends in the ways a program can end.
+// child through the command processor, keeps a burst of keys in a file, and ends in the ways a
+// program can end.
 #include <cstdio>
 #include <cstring>
 
@@ -47,8 +48,10 @@ int check_main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "child") == 0) return child();
     dos::atexit(note_exit);
 
+    // "quiet": the mouse driver is left alone until the key m.
+    const bool quiet = argc > 1 && std::strcmp(argv[1], "quiet") == 0;
     REGS r{};
-    mouseavail = mouse_call(0, &r) == 0xFFFF;
+    if (!quiet) mouseavail = mouse_call(0, &r) == 0xFFFF;
     textbackground(BLUE);
     textcolor(YELLOW);
     clrscr();
@@ -63,6 +66,9 @@ int check_main(int argc, char** argv) {
     textattr(0xCE);  // blinking yellow on red
     gotoxy(70, 1);
     cprintf("BLINK");
+    textattr(0x1F);
+    gotoxy(1, 25);
+    cprintf("LAST ROW");
     if (mouseavail) mouse_call(1, &r);
 
     int last_buttons = 0;
@@ -77,13 +83,30 @@ int check_main(int argc, char** argv) {
             }
             std::snprintf(text, sizeof text, "key %d", c);
             logline(text);
+            textattr(0x1F);
+            gotoxy(11, 25);
+            cprintf("last key %-3d", c);
             if (c == 'q') break;
             if (c == 'x') dos::exit(5);
+            if (c == 'm' && !mouseavail) {
+                mouseavail = mouse_call(0, &r) == 0xFFFF;
+                if (mouseavail) mouse_call(1, &r);
+            }
             if (c == 'p') {  // colour 1 (blue) becomes red, everywhere at once
                 outportb(0x3C8, 1);
                 outportb(0x3C9, 63);
                 outportb(0x3C9, 0);
                 outportb(0x3C9, 0);
+            }
+            if (c == 'b') {  // a burst: every key up to '.' goes to burst.log ("wb": no CR added)
+                dos::FILE* f = dos::fopen("burst.log", "wb");
+                int n = 0;
+                for (int k; (k = getch()) != '.'; ++n) {
+                    if (f) dos::fputc(k, f);
+                }
+                if (f) dos::fclose(f);
+                std::snprintf(text, sizeof text, "burst %d", n);
+                logline(text);
             }
             if (c == 'c') {
                 int status = dos::system("termchk.exe child");

@@ -113,10 +113,12 @@ times() {
     echo "${out% }"
 }
 
+# Keys one by one; what each leads to is waited for by the caller. A lone Esc is told from a
+# sequence by time, so the key after it keeps its distance.
 keys() {
     for k in "$@"; do
         tmuxc send-keys -t e2e "$k"
-        sleep 0.25
+        if [ "$k" = Escape ]; then sleep 0.1; fi
     done
 }
 
@@ -353,7 +355,7 @@ wait_for "$welcome"
 entry_of 1-vorn-stuff 04
 read_article 4 4 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline"
 keys Escape
-sleep 0.3
+wait_until "interface 4: the section does not close" gone "Welcome to Vorn #4"
 keys Right Right Right Right Right Right Right Enter
 i=0
 while [ ! -s "$work/status" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done

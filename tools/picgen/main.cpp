@@ -24,13 +24,17 @@ int main(int argc, char** argv) {
     std::map<std::string, const manifest::Picture*> slots;
     for (const auto& list : issue.galleries)
         for (const manifest::Picture& p : list) slots[p.name] = &p;
-    std::set<std::string> wanted(argv + 3, argv + argc);
+    const std::set<std::string> asked(argv + 3, argv + argc);
+    std::set<std::string> wanted = asked;
     int failed = 0;
     for (const picgen::Recipe& recipe : picgen::pictures()) {
-        if (!wanted.empty() && !wanted.count(recipe.name)) continue;
+        if (!asked.empty() && !asked.count(recipe.name)) continue;
         wanted.erase(recipe.name);
         auto slot = slots.find(recipe.name);
         if (slot == slots.end()) {
+            // A picture redrawn by hand under a new name is no longer one it can draw;
+            // asked for by name, it is still an error.
+            if (asked.empty()) continue;
             std::fprintf(stderr, "picgen: %s has no record in the gallery\n", recipe.name);
             ++failed;
             continue;

@@ -23,7 +23,7 @@ define run_tests
 	  | { grep -v -E '^ +Start +[0-9]+: |^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$$' || true; }
 endef
 
-.PHONY: all build run test asan fuzz bench screenshots clean
+.PHONY: all build run test asan fuzz bench screenshots clean web web-setup serve bench-web
 
 all: build
 
@@ -36,6 +36,7 @@ run: build
 
 test:
 	$(call quiet_build,$(PRESET))
+	@$(MAKE) --no-print-directory web
 	$(call run_tests,$(PRESET))
 
 asan:
@@ -58,5 +59,28 @@ bench:
 screenshots: build
 	cmake --build --preset $(PRESET) --target screenshots
 
+# The magazine as a static web page in build/web, compiled with emscripten in build-web; the
+# art and the blocks come from the native build's tools.
+WEB_PARTS = web;platform;reader;viewer;apply
+HOST_DIR = $(if $(filter debug,$(PRESET)),build,build-$(PRESET))
+web-setup:
+	@tools/web/setup.sh
+
+web: web-setup
+	$(call quiet_build,$(PRESET))
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
+	  -DVORN_PARTS="$(WEB_PARTS)" -DVORN_BUILD_TESTS=OFF -DVORN_BUILD_BENCHMARKS=OFF \
+	  -DVORN_HOST_BUILD=$(CURDIR)/$(HOST_DIR) -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
+	@echo "Building the web page (log: build-web/build.log)"
+	@NODE_PATH=/usr/share/nodejs cmake --build build-web -j $(JOBS) --target vorn_web -- --no-print-directory \
+	  >build-web/build.log 2>&1 || { cat build-web/build.log; echo "The web build failed."; exit 1; }
+
+PORT ?= 8080
+serve: web
+	node web/serve.js $(HOST_DIR)/web $(PORT)
+
+bench-web: web
+	node bench/web/web_bench.mjs $(HOST_DIR)/web
+
 clean:
-	rm -rf build build-release build-asan build-fuzz
+	rm -rf build build-release build-asan build-fuzz build-web

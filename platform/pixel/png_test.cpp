@@ -1,6 +1,7 @@
 #include "png.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 class Png : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /
-                   ("vorn_png_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                   ("vorn_png_" + std::to_string(::getpid()) +
                     "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }

@@ -4,12 +4,15 @@
 
 #include <vector>
 
+#include "tests/param_name.h"
+
 namespace dos::terminal {
 namespace {
 
 struct SpanCase {
     int first, view, size, lo, hi;  // lo > hi: nothing changed
     int want;
+    const char* what;
 };
 
 class FollowSpan : public testing::TestWithParam<SpanCase> {};
@@ -21,14 +24,15 @@ TEST_P(FollowSpan, MovesNoFurtherThanTheChangeNeeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Viewport, FollowSpan,
-    testing::Values(SpanCase{0, 24, 25, 24, 24, 1},    // the last row changed: it comes into view
-                    SpanCase{1, 24, 25, 3, 10, 1},     // already in view: stays
-                    SpanCase{1, 24, 25, 0, 0, 0},      // the first row: back up
-                    SpanCase{1, 24, 25, 0, 24, 1},     // the whole screen: stays where it is
-                    SpanCase{0, 10, 50, 20, 40, 20},   // larger than the view, view outside it
-                    SpanCase{25, 10, 50, 20, 40, 25},  // larger, view inside it: stays
-                    SpanCase{5, 24, 25, 1, 0, 1},      // nothing changed: kept inside the screen
-                    SpanCase{3, 80, 80, 70, 79, 0}));  // it fits: nothing to follow
+    testing::Values(SpanCase{0, 24, 25, 24, 24, 1, "the last row changed: it comes into view"},
+                    SpanCase{1, 24, 25, 3, 10, 1, "already in view: stays"},
+                    SpanCase{1, 24, 25, 0, 0, 0, "the first row: back up"},
+                    SpanCase{1, 24, 25, 0, 24, 1, "the whole screen: stays where it is"},
+                    SpanCase{0, 10, 50, 20, 40, 20, "larger than the view, view outside it"},
+                    SpanCase{25, 10, 50, 20, 40, 25, "larger, view inside it: stays"},
+                    SpanCase{5, 24, 25, 1, 0, 1, "nothing changed: kept inside the screen"},
+                    SpanCase{3, 80, 80, 70, 79, 0, "it fits: nothing to follow"}),
+    [](const auto& p) { return test_names::camel(p.param.what); });
 
 present::Frame frame(std::vector<std::uint8_t>& cells, int rows) {
     present::Frame f;

@@ -1,6 +1,7 @@
 #include "tools/manifest/manifest.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -48,7 +49,7 @@ class Load : public testing::Test {
     void SetUp() override {
         root_ =
             fs::temp_directory_path() /
-            ("manifest_test_" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+            ("manifest_test_" + std::to_string(::getpid()));
     }
     void TearDown() override { fs::remove_all(root_); }
 

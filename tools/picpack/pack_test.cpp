@@ -1,6 +1,7 @@
 #include "tools/picpack/pack.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -18,7 +19,7 @@ class PackTest : public testing::Test {
     void SetUp() override {
         root_ =
             fs::temp_directory_path() /
-            ("picpack_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            ("picpack_test_" + std::to_string(::getpid()) +
              "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(root_ / "pictures");
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "reader/credits.h"
 #include "reader/mag.h"
 #include "reader/mouse.h"
 #include "reader/screen_data.h"
@@ -33,18 +34,6 @@ const MainScreen kMainScreens[4] = {
 const char* const kMainItems[8] = {"Vorn Stuff", "Articles", "Reviews", "Interviews",
                                    "Captures",   "Lit.",     "Stories", "Quit "};
 
-// Who drew each interface, centred in the chooser's 31 columns.
-constexpr char kCredits[4][32] = {
-    " by Kestrel of Hollow Lantern  ",
-    "   by Moss Adder of Ninefold   ",
-    "  by Greywick of Cinder Guild  ",
-    "    by Thimble of Nightjar     ",
-};
-static_assert([] {
-    for (const auto& c : kCredits)
-        if (std::char_traits<char>::length(c) != 31) return false;
-    return true;
-}());
 
 const MainScreen& current() {
     const int i = interface >= 1 && interface <= 4 ? interface : 1;

@@ -106,7 +106,7 @@ try {
     window.vorn.waitingFor !== null, { timeout: 20000 });
   const took = (await page.evaluate(() => performance.now())) - t0;
   console.log(`viewer, a ${lens[pick]}-line picture at speed 10: ${(took / 1000).toFixed(2)} s, ` +
-    `${(lens[pick] / took * 1000).toFixed(0)} lines a second (a period console: about 640)`);
+    `${(lens[pick] / took * 1000).toFixed(0)} lines a second (a period console: about 600)`);
   await keys('x');
   await until(/Filename/);
   await keys('Escape');

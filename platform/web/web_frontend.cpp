@@ -53,8 +53,6 @@ namespace {
 constexpr double kFrameIntervalMs = 1000.0 / 60;
 // How long the program may keep the page's thread before the browser gets a turn.
 constexpr double kSliceMs = 16;
-// A period console wrote about 640 lines a second: the picture is seen, not skipped over.
-constexpr std::uint64_t kWritesPerFrame = 11;
 constexpr double kReleaseWaitMs = 4;
 
 struct Stopped {};
@@ -78,14 +76,9 @@ class WebFrontend final : public Frontend {
 
     void present(Machine& m) override {
         const double now = emscripten_get_now();
-        if (m.output_writes - frame_writes_ >= kWritesPerFrame) {
-            // Streaming output: the rest of this frame's time passes before it is shown.
-            const double left = last_paint_ms_ + kFrameIntervalMs - now;
-            if (left > 0) wait(left);
-            paint(m, emscripten_get_now());
-        } else if (now - last_paint_ms_ >= kFrameIntervalMs) {
-            paint(m, now);
-        }
+        // Streaming output keeps a period console's pace in the platform; here it is only shown,
+        // at most 60 frames a second.
+        if (now - last_paint_ms_ >= kFrameIntervalMs) paint(m, now);
         if (emscripten_get_now() - last_yield_ms_ >= kSliceMs) wait(0);
     }
 
@@ -186,7 +179,6 @@ class WebFrontend final : public Frontend {
         const bool same_phase = (!blink || phase.blink_on == painted_phase_.blink_on) &&
                                 (!cursor || phase.cursor_on == painted_phase_.cursor_on);
         last_paint_ms_ = now;
-        frame_writes_ = m.output_writes;
         if (same_phase && drawn_.unchanged(m)) return;
         const present::Frame frame = present::snapshot(m);
         pixel::render_into(frame, pixel::Phase{phase.blink_on, phase.cursor_on}, image_);
@@ -205,7 +197,6 @@ class WebFrontend final : public Frontend {
     InputQueue input_;
     bool delivered_ = false;
     double last_paint_ms_ = -1e9, last_yield_ms_ = 0, delay_end_ms_ = 0;
-    std::uint64_t frame_writes_ = 0;
     Phase painted_phase_{true, true};
     present::Watch drawn_;
     pixel::Image image_;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "reader/credits.h"
 #include "reader_screens.h"
 #include "tools/scrc/crunch.h"
 
@@ -170,9 +171,7 @@ Screen chooser(bool bare) {
     Screen s;
     s.uncrunch(vorn::INTSEL, sizeof vorn::INTSEL);
     if (bare) return s;
-    const char* credits[4] = {"    Night, drawn by Kestrel    ", "   Sunset, drawn by Kestrel    ",
-                              "   Planet, drawn by Nightjar   ", "   Forest, drawn by Nightjar   "};
-    for (int n = 0; n < 4; ++n) s.put(25, 19 + n, credits[n], n == 0 ? 15 : 8, 0);
+    for (int n = 0; n < 4; ++n) s.put(25, 19 + n, vorn::kCredits[n], n == 0 ? 15 : 8, 0);
     return s;
 }
 

@@ -4,13 +4,12 @@ build only compiles them).
 
     python3 tools/artkit/reader_screens.py --scrc build-screens/tools/scrc/scrc
 
-With the screen compiler at hand, each screen's scattered detail (stars, streaks, fireflies) is
-grown until the crunched screen nearly fills its byte length."""
+With the screen compiler at hand, each screen is checked against its byte length as it is written.
+The logos are in reader_logos.py."""
 
 import argparse
 import math
 import os
-import random
 import re
 import subprocess
 import tempfile
@@ -18,7 +17,7 @@ import tempfile
 from artkit import (Canvas, attr, BLACK, BLUE, GREEN, CYAN, RED, MAGENTA, BROWN, GREY, DGREY,
                     LBLUE, LGREEN, LCYAN, LRED, LMAGENTA, YELLOW, WHITE, FULL, UPPER, LOWER, LEFT,
                     RIGHT, LIGHT, MEDIUM, DARK)
-import fonts
+import reader_logos as logos
 
 ITEMS = ['Vorn Stuff', 'Articles', 'Reviews', 'Interviews', 'Captures', 'Lit.', 'Stories', 'Quit ']
 COLS_A = [3, 15, 26, 35, 48, 58, 64, 74]   # interface 1
@@ -36,67 +35,73 @@ RAMP_GREEN = [(' ', 0x00), ('░', 0x02), ('▒', 0x02), ('▓', 0x02), ('░', 
               ('▓', 0x2A), ('█', 0x0A)]
 
 
-def ramp_cell(c, x, y, t, ramp, rng=None, jitter=0.0):
-    if rng is not None:
-        t += rng.uniform(-jitter, jitter)
+def ramp_cell(c, x, y, t, ramp):
     i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
     ch, a = ramp[i]
     c.put(x, y, ch, a)
 
 
-def menu_row(c, y, cols, item_attr, sep=None, sep_attr=0x08, last_col=80, gap_attr=0x00):
-    """The eight main-menu texts at their columns; blanks and a separator mark between them."""
-    c.fill(1, y, last_col, y, ' ', gap_attr)
-    ends = []
+def menu_row(c, y, cols, item_attr, fill=' ', fill_attr=0x00, last_col=80):
+    """The eight main-menu texts at their columns, every cell between them alike, so that the
+    gaps of two and three cells look the same."""
+    c.fill(1, y, last_col, y, fill, fill_attr)
     for x, t in zip(cols, ITEMS):
         c.text(x, y, t, item_attr)
-        ends.append(x + len(t))
-    if sep:
-        for i in range(len(cols) - 1):
-            mid = (ends[i] + cols[i + 1] - 1) // 2
-            if ends[i] <= mid < cols[i + 1]:
-                c.put(mid, y, sep, sep_attr)
 
 
-def logo(c, x, py, font, colours, shadow_colour=None, gap=2):
-    rows = fonts.word(font, 'VORN', gap)
-    if shadow_colour is not None:
-        c.bitmap(x, py, fonts.shadow(rows), lambda i: shadow_colour)
-    c.bitmap(x, py, rows, lambda i: colours[min(i, len(colours) - 1)])
-    return len(rows[0])
+def sky(c, x0, y0, chart, colours):
+    """Stars placed by hand: a chart of text rows from (x0, y0), each mark drawn in its colour
+    (a blank is no star). Only the open sky takes them: what is drawn already stays in front."""
+    for dy, line in enumerate(chart):
+        for dx, ch in enumerate(line):
+            if ch != ' ' and 1 <= x0 + dx <= c.w and 1 <= y0 + dy <= c.h and free(c, x0 + dx, y0 + dy):
+                c.put(x0 + dx, y0 + dy, *colours[ch])
 
 
-def blacken(c, y1, y2):
-    """Rows y1 to y2 drawn in full: what is still free there becomes black."""
-    for y in range(y1, y2 + 1):
-        for x in range(1, c.w + 1):
-            if free(c, x, y):
-                c.put(x, y, ' ', 0x00)
+def paint(c, x0, py0, art, colours=None):
+    """A small picture in half-block pixels, one hex digit a pixel, '.' nothing."""
+    for dy, line in enumerate(art):
+        for dx, ch in enumerate(line):
+            if ch != '.':
+                c.pix(x0 + dx, py0 + dy, int(ch, 16) if colours is None else colours[ch])
+
+
+def ridge(points):
+    """Pixel row of a skyline at every column 0..80, straight between the points given."""
+    out = [0] * 82
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        for x in range(x1, x2 + 1):
+            out[x] = round(y1 + (y2 - y1) * (x - x1) / max(1, x2 - x1))
+    return out
 
 
 def free(c, x, y):
     return c.get(x, y) is None
 
 
-def scatter(c, n, seed, spots, draw):
-    """n details at places drawn from `spots` (a list of (x, y)), each drawn by draw(c, x, y, rng)."""
-    rng = random.Random(seed)
-    spots = list(spots)
-    rng.shuffle(spots)
-    for x, y in spots[:n]:
-        draw(c, x, y, rng)
-
-
-def star(c, x, y, rng, colours=(WHITE, GREY, DGREY, DGREY), chars='.·∙*+·'):
-    c.put(x, y, rng.choice(chars), attr(rng.choice(colours)))
-
-
 # --------------------------------------------------------------------------------------------
 # Interface 1: the classic, white and greys on black (INT3, HDR1).
 
-def int3(n):
+KESTREL = logos.STYLES['kestrel']
+
+# The moon of interface 1, lit from the sun beyond the right edge; its seas in grey.
+MOON = ['....ffff....',
+        '..fffffff7..',
+        '.ffff7ffff7.',
+        'fff777ffff77',
+        'ffff77fff777',
+        'fffffffff778',
+        'ffffff7ff778',
+        '.ffffff7778.',
+        '..ff777788..',
+        '....7788....']
+
+NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·', 0x08),
+               'o': ('°', 0x08), "'": ('∙', 0x0F)}
+
+
+def int3():
     c = Canvas()
-    rng = random.Random(8)
     for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
         ramp_cell(c, x, 1, max(0.0, 1 - x / 22), RAMP_GREY)
     c.hline(23, 79, 1, '─', 0x08)
@@ -104,10 +109,37 @@ def int3(n):
     c.text(62, 1, '■', 0x0F)
     c.text(63, 1, ' winter 1993 ', 0x07)
 
-    w = logo(c, 4, 3, fonts.BIG, [WHITE, WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY,
-                                  DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    w = logos.draw(c, 'kestrel', 3, 3, **KESTREL)
+    x0 = 3 + w + 4
+    # The moon over the far hills, the near ridge black against them, a lake below.
+    paint(c, 66, 17, MOON)
+    far = ridge([(0, 30), (6, 28), (13, 23), (17, 25), (24, 21), (31, 26), (36, 24), (43, 28),
+                 (50, 25), (55, 27), (61, 31), (68, 29), (74, 32), (80, 30)])
+    near = ridge([(0, 36), (5, 34), (12, 37), (20, 33), (27, 36), (33, 35), (40, 39), (47, 37),
+                  (53, 34), (58, 36), (65, 38), (72, 35), (80, 38)])
+    for x in range(1, 80):
+        lit_far = far[x + 1] > far[x - 1]  # faces the moon
+        for py in range(far[x], 39):
+            c.pix(x, py, GREY if py == far[x] and lit_far else DGREY)
+        lit_near = near[x + 1] > near[x - 1]
+        for py in range(near[x], 39):
+            c.pix(x, py, (GREY if lit_near else DGREY) if py == near[x] else BLACK)
+    # Pines on the near ridge, each its own height, black against the far hills.
+    for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
+        top = near[cx] - h
+        for py in range(top, near[cx] + 1):
+            half = (py - top) // 2
+            for x in range(cx - half, cx + half + 1):
+                c.pix(x, py, BLACK)
+        c.pix(cx, top - 1, BLACK)
     c.flatten()
-    x0 = 4 + w + 4
+    # The far hills fade into the mist that lies in the valley, lighter toward the bottom.
+    mist = [(FULL, 0x08), (DARK, 0x78), (MEDIUM, 0x78), (LIGHT, 0x78)]
+    for x in range(1, 80):
+        crest, floor = (far[x] + 1) // 2 + 1, (near[x] - 1) // 2
+        for y in range(crest, floor):
+            step = (y - crest) * len(mist) // max(1, floor - crest)
+            c.put(x, y, *mist[min(step, len(mist) - 1)])
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -117,31 +149,26 @@ def int3(n):
     c.text(x0 + 7, 6, 'Kestrel', 0x0F)
     c.text(x0, 7, 'code ', 0x08)
     c.text(x0 + 5, 7, 'Bytewright', 0x0F)
-
-    # Night: the moon over two ranges of hills and a lake.
-    sphere(c, 69, 20, 4.6, [DGREY, GREY, WHITE, WHITE])
-    far = [27 + 3 * math.sin(x / 6.5) + 1.5 * math.sin(x / 2.7 + 1) + 2 * math.sin(x / 17 + 3)
-           for x in range(81)]
-    near = [35 + 2.5 * math.sin(x / 9.0 + 2) + 1.2 * math.sin(x / 3.3) for x in range(81)]
-    for x in range(1, 80):
-        for py in range(int(far[x]), 44):
-            c.pix(x, py, GREY)
-        for py in range(int(near[x]), 44):
-            c.pix(x, py, DGREY)
-    c.flatten()
-    for y in range(9, 22):  # mist in the far hills, rock in the near ones
-        for x in range(1, 80):
-            cell = c.get(x, y)
-            if cell == (FULL, 0x07):
-                depth = y - (int(far[x]) + 1) // 2 + rng.choice([0, 0, 0, 1, -1])
-                c.put(x, y, [DARK, DARK, MEDIUM, MEDIUM, LIGHT][max(0, min(4, depth))], 0x07)
-            elif cell == (FULL, 0x08):
-                depth = y - (int(near[x]) + 1) // 2 + rng.choice([0, 0, 0, 1])
-                c.put(x, y, DARK if depth < 2 else FULL, 0x08)
-    for x in range(1, 80):  # the lake, the moon's path on it
-        c.put(x, 22, LIGHT if rng.random() < 0.2 else UPPER, 0x08)
-    for x in range(64, 75):
-        c.put(x, 22, rng.choice(['▀', '─', '▄']), rng.choice([0x0F, 0x07, 0x07, 0x08]))
+    sky(c, 1, 8, [
+        "  .        *     ,           +                 ,     .        ,     *   ,   ",
+        "     ,            .     '         ,      +             ,                 . ",
+        " +         ,              ,            .       ,              .     ,      ",
+        "      .          ,    .         o                  .      ,                ",
+        "  ,                                 ,        ,                             ",
+        "           ,               ,                                            ,  ",
+    ], NIGHT_STARS)
+    c.text(49, 8, 'kst!', 0x08)
+    c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
+    c.hline(1, 79, 20, '▀', 0x08)  # the far shore under the ridge
+    for x, y, ch, a in [(70, 20, '▀', 0x0F), (71, 20, '▀', 0x0F), (72, 20, '▀', 0x07),
+                        (69, 20, '▀', 0x07), (73, 20, '▀', 0x07),
+                        (68, 21, '─', 0x07), (70, 21, '─', 0x0F), (71, 21, '─', 0x0F),
+                        (73, 21, '─', 0x07), (75, 21, '─', 0x08), (66, 21, '·', 0x08),
+                        (65, 22, '·', 0x08), (67, 22, '─', 0x08), (69, 22, '─', 0x07),
+                        (71, 22, '─', 0x07), (72, 22, '─', 0x0F), (74, 22, '─', 0x07),
+                        (77, 22, '─', 0x08), (61, 21, '·', 0x08), (54, 22, '─', 0x08),
+                        (36, 21, '·', 0x08), (21, 22, '─', 0x08), (9, 21, '·', 0x08)]:
+        c.put(x, y, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
     x = c.text(x, 23, '+1 (555) 013-4471', 0x08) + 2
@@ -156,40 +183,32 @@ def int3(n):
                       ('Enter', 'open'), ('Esc', 'leave')]:
         x = c.text(x, y, ' %s ' % key, 0x0F)
         x = c.text(x, y, what + ' ', 0x07) + 3
-    menu_row(c, 25, COLS_A, 0x08, sep='·', sep_attr=0x07, last_col=79)
-
-    sky = [(x, y) for y in range(2, 16) for x in range(1, 80)
-           if open_sky(c, x, y) and not (x < 4 + w + 2 and y < 9)]
-    scatter(c, 90, 41, sky, star)
-    hills = [(x, y) for y in range(15, 22) for x in range(1, 80) if c.get(x, y) == (FULL, 0x08)]
-    scatter(c, n, 42, hills, lambda c, x, y, r: c.put(x, y, r.choice([LIGHT, MEDIUM, DARK]),
-                                                     r.choice([0x08, 0x08, 0x07])))
-    for yy in range(2, 22):  # the sky stays black where no star fell
+    menu_row(c, 25, COLS_A, 0x08, fill='·', fill_attr=0x08, last_col=79)
+    for yy in range(2, 22):  # the sky stays black where no star is
         for x in range(1, 80):
             if free(c, x, yy):
                 c.put(x, yy, ' ', 0x00)
-    for yy in range(1, 26):  # column 80 is never drawn on this screen
-        c.cells[yy - 1][79] = None
     return c
 
 
-def hdr1(n):
+def hdr1():
     c = Canvas()
-    w = logo(c, 3, 1, fonts.MEDIUM, [WHITE, WHITE, GREY, GREY, GREY, DGREY, DGREY, DGREY],
-             shadow_colour=DGREY)
-    sphere(c, 75, 4, 3.3, [DGREY, GREY, WHITE, WHITE])
+    small = logos.squash(logos.KESTREL, {3, 8})
+    w = logos.draw(c, 'kestrel', 2, 1, mask=small, **KESTREL)
+    x0 = 2 + w + 4
+    # The far hills of the main screen, their mist, under the header's text.
+    hills = ridge([(x0 - 2, 9), (x0 + 3, 8), (x0 + 8, 9), (x0 + 13, 6), (x0 + 18, 8),
+                   (x0 + 21, 7), (80, 9)])
+    for x in range(x0 - 2, 81):
+        for py in range(hills[x], 11):
+            c.pix(x, py, GREY if py == hills[x] and hills[x + 1] > hills[x - 1] else DGREY)
     c.flatten()
-    x0 = 3 + w + 4
     c.text(x0, 1, 'the article reader', 0x0F)
     c.text(x0, 2, 'issue four', 0x07)
     c.text(x0 + 11, 2, '·', 0x08)
     c.text(x0 + 13, 2, 'winter 1993', 0x07)
-    c.text(x0, 3, 'ansi & vga art scene', 0x08)
-    for x in range(x0, 70):  # a far ridge under the moon
-        ramp_cell(c, x, 4, 0.15 + 0.25 * math.sin(x / 3.0) ** 2, RAMP_GREY)
-    c.hline(1, 80, 5, '─', 0x08)
-    for x in range(1, 80, 9):
-        c.put(x, 5, '┬', 0x08)
+    c.text(x0 + 19, 3, 'kst!', 0x08)
+    sky(c, x0, 3, ["  ,    .     +     "], NIGHT_STARS)
     c.fill(1, 6, 80, 6, ' ', 0x00)
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
@@ -209,56 +228,68 @@ def hdr1(n):
     c.text(7, 25, '· issue four · The Glass Orchard WHQ +1 (555) 013-4471', 0x08)
     c.text(65, 25, 'art ', 0x08)
     c.text(69, 25, 'Kestrel', 0x07)
-    spots = [(x, y) for y in range(1, 5) for x in range(x0 - 2, 81) if open_sky(c, x, y)]
-    scatter(c, n, 7, spots, star)
     return c
 
 
 # --------------------------------------------------------------------------------------------
 # Interface 2: a light-grey menu bar over a red and yellow sunset (INT1, HDR2).
 
-def sunset_sky(c, x1, x2, y1, y2, rng, jitter=0.09):
+TALLOWMERE = logos.STYLES['tallowmere']
+
+
+def glow(c, x1, x2, y1, y2, cx, cy, reach, ramp, lift=0.0):
+    """A sky lit by a low sun at cell (cx, cy): the ramp runs in rings toward it."""
     for y in range(y1, y2 + 1):
         for x in range(x1, x2 + 1):
-            ramp_cell(c, x, y, (y - y1) / max(1, y2 - y1), RAMP_SUNSET, rng, jitter)
+            d = math.hypot((x - cx) / 2.2, y - cy)
+            ramp_cell(c, x, y, max(0.0, min(1.0, 1.0 - d / reach + lift)), ramp)
 
 
-def int1(n):
+def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
+    """The sun's path on the sea: dashes narrowing and darkening toward the viewer... and out."""
+    lengths = [3, 2, 4, 2, 3, 1, 2]
+    for y in range(y1, y2 + 1):
+        half = half0 - (y - y1) * shrink
+        if half < 1:
+            break
+        x = int(round(cx - half)) + (y % 2)
+        k = y
+        while x < cx + half:
+            run = lengths[k % len(lengths)]
+            d = abs(x + run / 2 - cx) / half
+            colour = colours[0] if d < 0.35 else colours[1] if d < 0.7 else colours[2]
+            c.hline(x, min(x + run - 1, int(cx + half)), y, '▀' if y < y1 + 3 else '─',
+                    attr(colour))
+            x += run + 1 + (k % 2)
+            k += 3
+
+
+def int1():
     c = Canvas()
-    rng = random.Random(1993)
-    menu_row(c, 1, COLS_B, 0x70, sep='│', sep_attr=0x78, gap_attr=0x70)
+    menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    for y in range(2, 16):
-        for x in range(1, 81):
-            ramp_cell(c, x, y, 0.3 + (y - 2) / 13.0 * 0.52, RAMP_SUNSET, rng, 0.05)
+    glow(c, 1, 80, 2, 15, 40.5, 16, 24, RAMP_SUNSET, 0.12)
     c.disc(40.5, 31.5, 11, lambda py: YELLOW)
-    for py in range(32, 51):
+    for py, spans in [(25, [(35, 44)]), (28, [(30, 37), (44, 50)])]:
+        for x1, x2 in spans:  # thin clouds across the sun
+            for x in range(x1, x2 + 1):
+                if c.pixels[py - 1][x - 1] is not None:
+                    c.pix(x, py, RED)
+    for py in range(33, 51):
         for x in range(1, 81):
             c.pixels[py - 1][x - 1] = None
-    logo(c, 16, 5, fonts.BIG, [BLACK] * 12)
+    logos.draw(c, 'tallowmere', 16, 7, light=logos.rim(BLACK, LRED, 40 - 16, 12))
     c.flatten()
-    for x, y in [(70, 4), (73, 5), (68, 6), (9, 10), (12, 9)]:  # birds
+    for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
         c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
     for x in range(1, 81):  # the horizon glows under the sun
-        c.put(x, 16, '▀', 0x0E if abs(x - 40.5) < 13 else 0x0C if abs(x - 40.5) < 20 else 0x04)
+        d = abs(x - 40.5)
+        c.put(x, 16, '▀', 0x0E if d < 12 else 0x0C if d < 19 else 0x04)
     c.fill(1, 17, 80, 24, ' ', 0x00)
-    for y in range(17, 25):  # the sun's path on the sea: streaks thinning out downwards
-        half = 13 - (y - 17) * 1.1
-        x = int(40.5 - half) + rng.randint(0, 1)
-        while x < 40.5 + half:
-            run = rng.randint(2, 5)
-            d = abs(x + run / 2 - 40.5) / half
-            col = YELLOW if d < 0.4 else LRED if d < 0.75 else RED
-            c.hline(x, x + run - 1, y, '▀' if y < 20 else '─', attr(col))
-            x += run + rng.randint(1, 2)
-    sea = [(x, y) for y in range(17, 25) for x in range(1, 80)
-           if c.get(x, y) == (0x20, 0x00) and c.get(x + 1, y) == (0x20, 0x00)]
-
-    def wave(c, x, y, r):
-        a = attr(r.choice([RED, RED, BROWN, BLUE]))
-        c.put(x, y, '─', a)
-        c.put(x + 1, y, '─', a)
-    scatter(c, n, 5, sea, wave)
+    sun_on_water(c, 40.5, 17, 24, 13, 1.4, (YELLOW, LRED, RED))
+    for x, y in [(6, 18), (16, 20), (62, 19), (71, 21), (9, 23), (58, 23)]:  # far swell
+        c.text(x, y, '──', 0x04 if y < 21 else 0x01)
+    c.text(73, 24, 'tlw/hl', 0x04)
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
     c.text(7, 25, 'issue four', 0x70)
@@ -272,124 +303,123 @@ def int1(n):
     return c
 
 
-def hdr2(n):
+# While an article is read, colour 14 shows crimson: this header keeps it for the clouds.
+RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
+              ('▒', 0x4C), ('▓', 0x4C), ('█', 0x0C)]
+
+
+def hdr2():
     c = Canvas()
-    rng = random.Random(62)
-    for y in range(1, 9):
-        for x in range(1, 48):
-            ramp_cell(c, x, y, 0.42 + (y - 1) / 7.0 * 0.42, RAMP_SUNSET, rng, 0.02)
-    c.disc(24, 17.5, 7, lambda py: YELLOW)
+    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.1)
+    c.disc(24, 17.5, 7, lambda py: LRED)
     for py in range(17, 51):
         for x in range(1, 81):
             c.pixels[py - 1][x - 1] = None
-    logo(c, 7, 1, fonts.MEDIUM, [BLACK] * 8, gap=3)
+    logos.draw(c, 'tallowmere', 1, 2, light=logos.rim(BLACK, RED, 23, 12))
     c.flatten()
-    c.fill(48, 1, 80, 8, ' ', 0x00)
-    c.vline(48, 1, 8, '▐', 0x04)
+    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'),
+                          (39, 46, 7, '▄')]:  # crimson clouds low over the sun
+        for x in range(x1, x2 + 1):
+            under = c.get(x, y)
+            c.put(x, y, ch, (under[1] & 0x70) | YELLOW)
+    c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
     c.text(50, 4, 'Author:', 0x0C)
-    c.text(50, 6, 'read', 0x04)
-    c.text(56, 6, '0', 0x0E)
-    c.text(69, 6, '100%', 0x0E)
-    c.hline(50, 80, 7, '─', 0x04)
-    c.text(50, 8, 'VORN', 0x0C)
-    c.text(55, 8, 'issue four · winter 1993', 0x04)
+    c.text(51, 6, 'read', 0x04)
+    c.text(56, 6, '0', 0x0C)
+    c.text(69, 6, '100%', 0x0C)
+    c.hline(51, 80, 7, '─', 0x04)
+    c.text(52, 8, 'VORN', 0x0C)
+    c.text(57, 8, 'issue four · winter 1993', 0x04)
     for x in range(1, 81):  # the horizon under the sun
-        c.put(x, 9, '▀', 0x0E if abs(x - 24) < 8 else 0x0C if abs(x - 24) < 14 else 0x04)
+        d = abs(x - 24)
+        c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 8 else 0x04)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0E, 0x04)
-    c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471  ·  24 hours  ·  14.4k', 0x04)
-    spots = [(x, y) for y in range(1, 9) for x in range(1, 48)
-             if c.get(x, y)[0] in (0x20, LIGHT, MEDIUM, DARK) and (c.get(x, y)[1] & 0x0F) != 0]
-    scatter(c, n, 11, spots, lambda c, x, y, r: c.put(x, y, r.choice('░▒▓'), c.get(x, y)[1]))
+    key_help(c, 24, KEYS, 0x0C, 0x04)
+    c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471', 0x04)
+    c.text(74, 25, 'tlw/hl', 0x04)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------
 # Interface 3: purple and magenta, a ringed planet in a field of stars (INT2, HDR4).
 
-def sphere(c, cx, cpy, r, colours, light=(-0.55, -0.6, 0.58), bands=0.0, ambient=0.12):
-    """A lit ball in pixels, its colours (dark to light) dithered into one another."""
+def ball(c, cx, cpy, r, zones, light=(-0.6, -0.55, 0.58)):
+    """A ball in half-block pixels, lit from the upper left: flat zones of colour that step
+    toward the light, the dark side left black against the sky. zones: (least light, colour)."""
     lx, ly, lz = light
-    n = len(colours)
     for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
         for x in range(int(cx - r) - 1, int(cx + r) + 2):
             dx, dy = (x - cx) / r, (py - cpy) / r
             d2 = dx * dx + dy * dy
             if d2 > 1:
                 continue
-            t = max(0.0, dx * lx + dy * ly + math.sqrt(1 - d2) * lz)
-            t = ambient + (1 - ambient) * t + bands * math.sin(py * 0.9)
-            f = t * (n - 1) + (BAYER[py % 4][x % 4] / 16.0 - 0.5)
-            c.pix(x, py, colours[max(0, min(n - 1, int(round(f))))])
+            t = dx * lx + dy * ly + math.sqrt(1 - d2) * lz
+            colour = None
+            for least, zone in zones:
+                if t >= least:
+                    colour = zone
+            if colour is not None:
+                c.pix(x, py, colour)
 
 
-def planet(c, cx, cy, r, rng, light=(-0.6, -0.5, 0.62)):
-    """A shaded sphere in cells (two columns of width to a row of height)."""
-    lx, ly, lz = light
-    for y in range(int(cy - r / 2) - 1, int(cy + r / 2) + 2):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            dx = (x - cx) / r
-            dy = (y - cy) / (r / 2)
-            d2 = dx * dx + dy * dy
-            if d2 > 1:
-                continue
-            dz = math.sqrt(1 - d2)
-            band = 0.12 * math.sin(dy * 9 + dx * 1.5)
-            t = max(0.0, dx * lx + dy * ly + dz * lz) + band
-            ramp_cell(c, x, y, min(1.0, t), RAMP_PURPLE, rng, 0.05)
+SPACE_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0D), '.': ('·', 0x09), ',': ('·', 0x01),
+               'o': ('°', 0x05), "'": ('∙', 0x0F), '-': ('·', 0x05)}
 
 
-def ring(c, cx, cy, rx, ry, a_front, a_back, skip_inside):
-    for i in range(360):
-        ang = math.radians(i)
-        x = int(round(cx + rx * math.cos(ang)))
-        py = cy * 2 + ry * 2 * math.sin(ang)
-        y = int(py // 2)
-        behind = math.sin(ang) < 0
-        if behind and skip_inside(x, y):
-            continue
-        ch = '▀' if py % 2 < 1 else '▄'
-        c.put(x, y, ch, a_back if behind else a_front)
-
-
-def int2(n):
+def int2():
     c = Canvas()
-    rng = random.Random(303)
-    ring_pixels(c, 65, 19, 19, 3.2, -0.12, MAGENTA, False)
-    sphere(c, 65, 19, 11.5, [BLUE, BLUE, MAGENTA, MAGENTA, LMAGENTA, LMAGENTA],
-           bands=0.07)
-    ring_pixels(c, 65, 19, 19, 3.2, -0.12, LMAGENTA, True)
-    ring_pixels(c, 65, 20, 18, 3.0, -0.12, MAGENTA, True)
-    logo(c, 3, 3, fonts.BIG, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA,
-                              MAGENTA, MAGENTA, MAGENTA, BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    logos.draw(c, 'rook', 3, 3, **logos.STYLES['rook'])
     c.flatten()
-    c.put(31, 1, '*', 0x0F)
+    c.text(56, 7, 'rk/9f', 0x05)
+    ring_pixels(c, 63, 27, 16, 2.6, -0.1, BLUE, False)
+    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, MAGENTA), (0.62, LMAGENTA), (0.9, WHITE)])
+    ring_pixels(c, 63, 27, 16, 2.6, -0.1, LMAGENTA, True)
+    ring_pixels(c, 63, 28, 15, 2.4, -0.1, MAGENTA, True)
+    c.flatten()
     c.text(4, 10, 'ansi', 0x0D)
     c.text(9, 10, '·', 0x05)
     c.text(11, 10, 'vga', 0x0D)
     c.text(15, 10, '·', 0x05)
-    c.text(17, 10, 'music', 0x0D)
+    c.text(17, 10, 'words', 0x0D)
     c.text(23, 10, '·', 0x05)
-    c.text(25, 10, 'words', 0x0D)
+    c.text(25, 10, 'packs', 0x0D)
     c.text(4, 11, 'issue four, winter 1993', 0x05)
     c.text(4, 13, 'a magazine of the art scene, from', 0x09)
     c.text(4, 14, 'the glass orchard whq, 24 hours', 0x09)
-    for y in range(17, 22):  # a nebula drifting across the bottom
-        for x in range(1, 81):
-            v = math.sin(x / 6.0 + y) + math.sin(x / 13.0 - y * 0.7) + 1.2 * math.cos(x / 21.0)
-            t = (v + 2.5) / 9.0 - (y - 17) * 0.04
-            if free(c, x, y) and t > 0.12:
-                ramp_cell(c, x, y, t, RAMP_PURPLE[:7], rng, 0.06)
+    # A small moon of the planet, lit from the same side, low in the field.
+    ball(c, 20, 36, 3.2, [(0.05, BLUE), (0.45, MAGENTA), (0.85, LMAGENTA)])
+    c.flatten()
+    sky(c, 1, 1, [
+        "                                                            .       *        ",
+        "                                                        ,               ,    ",
+        "                                                                  +          ",
+        "                                                              ,         .    ",
+        "                                                                             ",
+        "                                                                   ",
+        "                                                             ",
+        "  .      ,          *       ,          '     ,          ",
+        "                                                   +",
+        "                                    ,        .",
+        "                                     o          ,",
+        "                                          ,        .",
+        "  ,                                           ",
+        "                                      .                                      ,",
+        "        ,       .           ,                 ,          ",
+        " .                   ,           *                 .         ,         .     ",
+        "            ,                               ,                                ",
+        "     +                    .          ,                 ,                  ,  ",
+        "                ,                                           .                ",
+        "   ,        .           '      ,        .          ,              +        , ",
+        "        ,                              ,                    ,                ",
+    ], SPACE_STARS)
     c.hline(1, 80, 22, '▄', 0x05)
     c.hline(1, 80, 23, '▀', 0x0D)
     for x in range(1, 81, 8):
         c.put(x, 23, '■', 0x5D)
-    menu_row(c, 24, COLS_B, 0x08, sep='∙', sep_attr=0x05)
-    sky = [(x, y) for y in range(1, 22) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 9, sky, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, MAGENTA, BLUE,
-                                                                 LBLUE)))
+    menu_row(c, 24, COLS_B, 0x08, fill='─', fill_attr=0x01)
     for y in range(1, 22):
         for x in range(1, 81):
             if free(c, x, y):
@@ -397,60 +427,105 @@ def int2(n):
     return c
 
 
-def hdr4(n):
+def hdr4():
+    # While an article is read, colour 5 shows orange: this header keeps it for the planet's
+    # ring and the logo's base line, lit by the same far sun.
     c = Canvas()
-    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, MAGENTA, False)
-    sphere(c, 8, 4.5, 3.8, [BLUE, MAGENTA, MAGENTA, LMAGENTA])
-    ring_pixels(c, 8, 4.5, 7, 1.2, -0.1, LMAGENTA, True)
-    w = logo(c, 18, 1, fonts.MEDIUM, [WHITE, LMAGENTA, LMAGENTA, LMAGENTA, MAGENTA, MAGENTA,
-                                      MAGENTA, BLUE])
+    w = logos.draw(c, 'rook', 2, 1, mask=logos.ROOK_SMALL, light=logos.hairline(WHITE, LMAGENTA, LBLUE,
+                                                                      MAGENTA))
+    paint(c, 1, 9, ['........ffdd........',
+                    '......ffffdd1.......',
+                    '......ffdddd11......',
+                    '..11..ffdddd111.11..',
+                    '55...5ddddddd111..55',
+                    '..5555555555555555..',
+                    '......1ddd1111......',
+                    '........1111........'])
     c.flatten()
-    x0 = 18 + w + 4
+    x0 = 2 + w + 3
     c.text(x0, 1, 'issue four', 0x0D)
-    c.text(x0, 2, 'winter 1993', 0x05)
-    c.text(x0, 3, 'the article reader', 0x09)
-    c.fill(1, 5, 80, 6, ' ', 0x00)
-    c.hline(1, 32, 5, '▀', 0x05)
+    c.text(x0, 2, 'winter 1993', 0x09)
+    c.text(x0, 3, 'the article reader', 0x0D)
+    c.text(x0, 4, 'rk/9f', 0x05)
+    c.fill(21, 5, 80, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
-    c.hline(1, 80, 7, '─', 0x01)
-    c.fill(1, 8, 80, 8, ' ', 0x00)
-    c.text(22, 8, 'read', 0x05)
+    c.hline(23, 80, 7, '─', 0x01)
+    c.fill(21, 8, 80, 8, ' ', 0x00)
+    c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
     c.text(43, 8, '100%', 0x0D)
-    c.hline(1, 80, 23, '▄', 0x05)
+    sky(c, 1, 5, ["                              ,                                       .     ",
+                  "  .                          ",
+                  "",
+                  "      ,           ",
+                  ], SPACE_STARS)
+    c.hline(1, 80, 23, '▄', 0x01)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0D, 0x05)
+    key_help(c, 24, KEYS, 0x0D, 0x09)
     c.text(2, 25, 'VORN', 0x0D)
-    c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x01)
-    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 13, spots, lambda c, x, y, r: star(c, x, y, r, (WHITE, LMAGENTA, BLUE)))
+    c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x09)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------
 # Interface 4: green, a pine forest at dusk with fireflies (INT4, HDR3).
 
-def pines(c, base_py, seed, colours, count, height, spread=(1, 80)):
-    rng = random.Random(seed)
-    for _ in range(count):
-        cx = rng.randint(*spread)
-        h = rng.randint(*height)
-        top = base_py - h
-        for py in range(top, base_py + 1):
-            half = (py - top) * 0.38 + (0.6 if (py - top) % 4 == 3 else 0)
-            for x in range(int(cx - half), int(cx + half) + 1):
-                c.pix(x, py, colours[0] if x < cx else colours[1])
+KELPIE = logos.STYLES['kelpie']
+
+DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x0A), "'": ('∙', 0x0E),
+              '*': ('*', 0x0F), '-': ('·', 0x02)}
 
 
-def int4(n):
+def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
+    """One fir in pixels: tiers that widen downward, lit on the side toward light_x."""
+    top = base - h
+    for py in range(top, base + 1):
+        k = py - top
+        half = max(0.0, k * spread - (1.1 if k % 4 == 0 and k > 3 else 0))
+        left, right = int(round(cx - half)), int(round(cx + half))
+        for x in range(left, right + 1):
+            edge = x == (right if light_x > cx else left)
+            c.pix(x, py, lit if edge and k > 1 else body)
+
+
+# The near firs, each drawn once: a tall spruce, a broad old fir, one the wind broke, a young one.
+FIRS = {
+    'spruce': ['.....#.....', '.....#.....', '....###....', '....###....', '...#####...',
+               '....###....', '...#####...', '..#######..', '...#####...', '..#######..',
+               '.#########.', '..#######..', '.#########.', '###########', '.....#.....'],
+    'broad': ['......#......', '.....###.....', '....#####....', '...#######...',
+              '....#####....', '..#########..', '...#######...', '.###########.',
+              '..#########..', '#############', '.....###.....'],
+    'broken': ['....#.......', '....##......', '...###......', '...####.....', '..######....',
+               '...#####....', '..########..', '.#########..', '..########..', '.##########.',
+               '############', '.....##.....'],
+    'young': ['...#...', '..###..', '.#####.', '..###..', '.#####.', '#######', '...#...'],
+}
+
+
+def near_fir(c, name, cx, base, light_x, flip=False):
+    """A fir from FIRS standing on pixel row `base`, lit on the side toward the moon; its foot in
+    brown."""
+    rows = [r[::-1] for r in FIRS[name]] if flip else FIRS[name]
+    x0 = cx - len(rows[0]) // 2
+    for i, row in enumerate(rows):
+        py = base - len(rows) + 1 + i
+        xs = [x for x, ch in enumerate(row) if ch == '#']
+        trunk = i == len(rows) - 1
+        for x in xs:
+            lit = x == (xs[-1] if light_x > cx else xs[0]) and i > 0
+            c.pix(x0 + x, py, BROWN if trunk else LGREEN if lit else GREEN)
+
+
+def int4():
     c = Canvas()
-    rng = random.Random(404)
     for x in range(1, 81):  # a zigzag border along the top
         c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
-    w = logo(c, 3, 5, fonts.BIG, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN, GREEN,
-                                  GREEN, GREEN, DGREY, DGREY], shadow_colour=DGREY)
+    logos.draw(c, 'kelpie', 4, 4, **KELPIE)
     c.flatten()
+    c.text(48, 8, 'kelpie/nj', 0x02)
     c.frame(57, 2, 80, 13, 0x02, 'double')
     c.text(61, 2, ' in this issue ', 0x0A)
     lines = [('Vorn Stuff', 'news'), ('Articles', 'the scene'), ('Reviews', 'packs'),
@@ -464,55 +539,47 @@ def int4(n):
     c.hline(58, 79, 10, '─', 0x02)
     c.text(59, 11, 'issue four', 0x0F)
     c.text(70, 11, 'winter 93', 0x07)
-    c.text(59, 12, 'art ', 0x02)
-    c.text(63, 12, 'Kestrel', 0x0A)
-    c.text(71, 12, 'Nightjar', 0x02)
-    c.text(4, 12, 'music by ', 0x02)
-    c.text(13, 12, 'Tinwhistle', 0x0A)
-    c.text(24, 12, 'of', 0x02)
-    c.text(27, 12, 'Reedpipe', 0x0A)
-    c.text(4, 13, 'an ansi & vga magazine', 0x02)
-    x = c.text(3, 14, 'greets', 0x0A) + 2
-    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
-        if i:
-            x = c.text(x, 14, '·', 0x08) + 1
-        x = c.text(x, 14, g, 0x02) + 1
+    c.text(58, 12, 'art ', 0x02)
+    c.text(62, 12, 'Kelpie', 0x0A)
+    c.text(69, 12, 'of', 0x02)
+    c.text(72, 12, 'Nightjar', 0x0A)
     c.text(4, 10, 'issue four', 0x0F)
     c.text(15, 10, '·', 0x02)
     c.text(17, 10, 'winter 1993', 0x07)
     c.text(29, 10, '·', 0x02)
     c.text(31, 10, 'from the glass orchard', 0x02)
-    for y in range(15, 22):  # dusk behind the forest
-        for x in range(1, 81):
-            ramp_cell(c, x, y, (y - 15) / 6.0 * 0.45, RAMP_GREEN, rng, 0.16)
-    for i in range(9):  # the far row of pines, then the near one
-        pine(c, 5 + i * 9 + rng.randint(-1, 1), 39, rng.randint(8, 10), GREEN, GREEN)
-    for i in range(7):
-        pine(c, 9 + i * 11 + rng.randint(-2, 2), 43, rng.randint(12, 14), GREEN, LGREEN)
+    c.text(4, 12, 'an ansi & vga magazine', 0x02)
+    x = c.text(4, 13, 'greets', 0x0A) + 2
+    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
+        if i:
+            x = c.text(x, 13, '·', 0x08) + 1
+        x = c.text(x, 13, g, 0x02) + 1
+    # Dusk over the forest, brightest where the moon comes up between the firs.
+    moon_x = 53
+    paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
+    for cx, h in [(4, 9), (13, 8), (22, 10), (31, 8), (39, 9), (62, 9), (70, 8), (77, 10)]:
+        fir(c, cx, 39, h, DGREY, DGREY, moon_x)  # the far firs, grey in the dusk
+    for name, cx, flip in [('spruce', 7, False), ('broad', 17, False), ('broken', 27, False),
+                           ('young', 35, False), ('spruce', 44, True), ('broad', 61, True),
+                           ('broken', 69, True), ('young', 74, True), ('spruce', 79, False)]:
+        near_fir(c, name, cx, 42, moon_x, flip)
     c.flatten()
-    for y in range(15, 22):  # needles
-        for x in range(1, 81):
-            if c.get(x, y) == (FULL, 0x02) and rng.random() < 0.3:
-                c.put(x, y, DARK, 0x02)
-    sphere(c, 54, 24, 2.8, [GREY, WHITE, WHITE])  # the moon comes up
-    c.flatten()
+    sky(c, 1, 14, [
+        "                                        ,                         '",
+        "      .                  o                                ,         ",
+        "                                   ,                                     .",
+        "               '                                    ",
+        "  ,                                  .                   ",
+        "                          .                   ,              ,       ",
+        "           ,                                                ",
+    ], DUSK_STARS)
     c.hline(1, 80, 22, '▀', 0x06)
-    for x in range(1, 81):
-        if (x * 13) % 7 == 0:
-            c.put(x, 22, '▓', 0x06)
+    for x in (5, 11, 19, 24, 33, 41, 47, 55, 63, 68, 74):  # roots and stones in the path
+        c.put(x, 22, '▓' if x % 3 else '▄', 0x06 if x % 2 else 0x08)
     c.hline(1, 80, 23, '─', 0x02)
     for x in (2, 79):
         c.put(x, 23, '■', 0x0A)
-    menu_row(c, 24, COLS_C, 0x08, sep='·', sep_attr=0x02)
-    spots = [(x, y) for y in range(2, 22) for x in range(1, 81)
-             if (open_sky(c, x, y) and not (x < 3 + w + 2 and y < 10)) or (y >= 15 and c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02)))]
-    scatter(c, n, 21, spots, lambda c, x, y, r: c.put(
-        x, y, r.choice('·∙°'), attr(r.choice([YELLOW, LGREEN, LGREEN, GREEN]), BLACK,
-                                   r.random() < 0.15)))
-    floor = [(x, y) for y in (20, 21) for x in range(1, 81)
-             if c.get(x, y) in ((0x20, 0x00), (LIGHT, 0x02), (MEDIUM, 0x02), (DARK, 0x02))]
-    scatter(c, 150, 22, floor, lambda c, x, y, r: c.put(
-        x, y, r.choice(['▄', '▄', '▓', '▒', '░']), attr(r.choice([GREEN, GREEN, BROWN, DGREY]))))
+    menu_row(c, 24, COLS_C, 0x08, fill='─', fill_attr=0x02)
     for y in range(2, 22):
         for x in range(1, 81):
             if free(c, x, y):
@@ -520,105 +587,109 @@ def int4(n):
     return c
 
 
-def hdr3(n):
+def hdr3():
+    # While an article is read, colour 2 shows lilac: this header keeps it for the dusk behind
+    # the firs and the rule; the firs and the logo are light green, the logo shaded in cyan.
     c = Canvas()
-    rng = random.Random(3)
-    w = logo(c, 23, 1, fonts.MEDIUM, [WHITE, LGREEN, LGREEN, LGREEN, LGREEN, GREEN, GREEN,
-                                      GREEN])
-    for i in range(3):
-        pine(c, 4 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
-        pine(c, 65 + i * 6 + rng.randint(-1, 1), 8, rng.randint(5, 7), GREEN, LGREEN)
+    logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
+               darker={**logos.DARKER, LGREEN: CYAN})
+    for x in list(range(1, 17)) + list(range(65, 81)):  # dusk low behind the firs
+        for y, ch, a in [(2, '░', 0x02), (3, '▒', 0x02), (4, ' ', 0x20)]:
+            c.put(x, y, ch, a)
+    for cx, h in [(3, 8), (8, 5), (13, 9), (68, 7), (73, 9), (78, 5)]:
+        fir(c, cx, 8, h, BLACK, LGREEN, 40, spread=0.3)
     c.flatten()
-    c.hline(1, 80, 5, '▀', 0x06)
-    for x in range(1, 81):
-        if (x * 11) % 7 == 0:
-            c.put(x, 5, '▓', 0x06)
+    c.hline(1, 16, 5, '▀', 0x06)
+    c.hline(65, 80, 5, '▀', 0x06)
     c.fill(1, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)
-    for y in (6, 7):
-        c.text(2, y, '▐▓▒░', 0x02)
-        c.text(77, y, '░▒▓▌', 0x02)
     c.hline(1, 80, 8, '─', 0x02)
-    c.text(27, 8, ' issue four · winter 1993 · the article reader ', 0x02)
+    c.text(27, 8, ' issue four · winter 1993 · the article reader ', 0x0A)
     c.fill(1, 9, 80, 9, ' ', 0x00)
-    c.text(24, 9, 'read', 0x02)
+    c.text(24, 9, 'read', 0x0A)
     c.text(32, 9, '0', 0x0A)
     c.text(45, 9, '100%', 0x0A)
+    sky(c, 1, 9, ["                    '                                                ' "],
+        DUSK_STARS)
+    c.text(66, 1, 'kelpie/nj', 0x0A)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
-    key_help(c, 24, KEYS, 0x0A, 0x02)
+    key_help(c, 24, KEYS, 0x0A, 0x07)
     c.text(2, 25, 'VORN', 0x0A)
-    c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471 · 24 hours', 0x02)
-    spots = [(x, y) for y in range(1, 5) for x in range(1, 81) if open_sky(c, x, y)]
-    spots += [(x, 9) for x in list(range(2, 22)) + list(range(51, 80))]
-    scatter(c, n, 17, spots, lambda c, x, y, r: c.put(x, y, r.choice('·∙°'),
-                                                     attr(r.choice([YELLOW, LGREEN, GREEN]))))
+    c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471', 0x07)
     return c
+
 
 
 # --------------------------------------------------------------------------------------------
 # Shared screens: the chooser, help, the closing screen, the section box.
 
-def intsel(n):
+def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    w = logo(c, 15, 3, fonts.BIG, [WHITE, WHITE, WHITE, GREY, GREY, GREY, GREY, GREY, DGREY,
-                                   DGREY, DGREY, DGREY], shadow_colour=DGREY)
+    logos.draw(c, 'kestrel', 15, 3, **KESTREL)
     c.flatten()
-    c.text(27, 9, 'winter 1993', 0x07)
-    c.text(39, 9, '·', 0x08)
-    c.text(41, 9, 'the ansi & vga scene', 0x07)
-    c.text(31, 10, '· four ways to read it ·', 0x08)
-    # Four swatches, one for each way to read the issue.
-    swatches = [RAMP_GREY[:8], RAMP_SUNSET, RAMP_PURPLE, RAMP_GREEN]
-    for i, ramp in enumerate(swatches):
-        x0 = 9 + i * 17
-        for y in range(11, 14):
-            for x in range(x0, x0 + 13):
-                t = (x - x0) / 12.0 * 0.8 + (13 - y) * 0.1
-                ramp_cell(c, x, y, t, ramp)
-        c.text(x0 + 5, 14, str(i + 1), 0x0F)
+    c.text(66, 7, 'kst!', 0x08)
+    c.text(27, 9, 'winter 1993 · the ansi & vga scene', 0x07)
+    c.text(33, 10, 'four ways to read it', 0x08)
+    # Four small pictures, one for each way to read the issue, and the tag of the artist who
+    # drew it.
+    views = [['........ff..', '.......fff7.', '........77..', '....88......', '..8888888...',
+              '888888888888'],
+             ['.4444444444.', '44cccccc4444', 'cccceeeeccc4', 'ccceeeeeeccc', '.....ee.....'],
+             ['.....dd.....', '....dffd1...', '.5555ddd1555', '....dd511...', '.....11.....',
+              '............'],
+             ['..a.....a...', '.aa2...a22..', '.a22..aa222.', 'aa222.a2222.', 'aa2222a22222',
+              '............']]
+    tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
+    for i, view in enumerate(views):
+        x0 = 12 + i * 16
+        paint(c, x0, 21, view)
+        tag, a = tags[i]
+        c.text(x0, 14, str(i + 1), 0x0F)
+        c.text(x0 + 2, 14, tag, a)
+    c.flatten()
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
-    c.text(19, 17, '░▒▓', 0x08)
-    c.text(59, 17, '▓▒░', 0x08)
     c.hline(1, 80, 18, '─', 0x08)
     c.put(23, 18, '┬', 0x07)
     c.put(57, 18, '┬', 0x07)
     for y in range(19, 23):
-        c.fill(1, y, 80, y, ' ', 0x00)
+        c.fill(1, y, 57, y, ' ', 0x00)
         c.put(23, y, '│', 0x07)
         c.put(57, y, '│', 0x07)
-        for k, ch in enumerate('░▒▓'):
-            c.put(19 + k, y, ch, 0x08)
-            c.put(61 - k, y, ch, 0x08)
     c.hline(1, 80, 23, '─', 0x08)
     c.put(23, 23, '┴', 0x07)
     c.put(57, 23, '┴', 0x07)
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
-    spots = [(x, y) for y in range(1, 15) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 3, spots, star)
+    sky(c, 1, 2, ["",
+                  "       +",
+                  "", "", "", "", "", "", "",
+                  "                                                                          ."],
+        NIGHT_STARS)
     return c
 
 
-def help_screen(n):
+SEA_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0B), '.': ('·', 0x03), ',': ('·', 0x01),
+             "'": ('∙', 0x0B)}
+
+
+def help_screen():
     c = Canvas()
     c.frame(6, 2, 75, 22, 0x09, 'double', fill=0x00)
     for y in range(3, 22):  # a shaded inner edge on both sides
-        c.text(7, y, '▒░', 0x01)
-        c.text(73, y, '░▒', 0x01)
-    w = logo(c, 23, 7, fonts.MEDIUM, [WHITE, LCYAN, LCYAN, CYAN, CYAN, BLUE, BLUE, BLUE],
-             shadow_colour=BLUE)
+        c.put(7, y, '░', 0x09)
+        c.put(74, y, '░', 0x09)
+    small = logos.squash(logos.KESTREL, {3, 8})
+    logos.draw(c, 'kestrel', 15, 7, mask=small, light=logos.chisel(WHITE, CYAN, LBLUE))
     c.flatten()
-    c.text(23 + w + 3, 5, 'h e l p', 0x0F)
-    c.text(23 + w + 3, 6, 'issue four', 0x03)
-    c.text(23 + w + 3, 7, 'winter 1993', 0x03)
+    c.text(36, 3, 'h e l p', 0x0F)
     c.hline(11, 70, 9, '─', 0x01)
-    c.text(31, 9, ' the keys of the magazine ', 0x09)
+    c.text(27, 9, ' the keys of the magazine ', 0x0B)
     lines = ['F1 = This Help Screen', 'F2 = Change Interface', 'Up = Move Highlight Bar Up',
              'Down = Move Highlight Bar Down', 'Enter = Select Article/Column',
              'ESC = Exit VORN']
@@ -627,23 +698,25 @@ def help_screen(n):
         c.put(20, y, '»', 0x09)
         key, _, rest = t.partition(' = ')
         c.text(22, y, key, 0x0F)
-        c.text(22 + len(key), y, ' = ', 0x03)
-        c.text(25 + len(key), y, rest, 0x07)
+        c.text(22 + len(key), y, ' = ' + rest, 0x07)
     c.put(20, 19, '»', 0x09)
     c.text(22, 19, 'To Change Music, Reload the Magazine', 0x0B)
-    c.text(28, 21, 'the mouse: left picks, right leaves', 0x01)
-    spots = [(x, y) for y in range(3, 22) for x in range(10, 72)
-             if c.get(x, y) == (0x20, 0x00) and not 11 <= y <= 20]
-    scatter(c, n, 19, spots, lambda c, x, y, r: star(c, x, y, r, (LBLUE, BLUE, CYAN, WHITE)))
+    c.text(20, 21, 'the mouse:', 0x03)
+    c.text(31, 21, 'left picks, right leaves', 0x07)
+    c.text(67, 21, 'kst!', 0x03)
+    sky(c, 9, 3, ["   .                                                 '",
+                  "", "", "", "", "", "",
+                  "       '",
+                  "                                                        ,"], SEA_STARS)
     return c
 
 
-def close_screen(n):
+def close_screen():
     c = Canvas()
     c.hline(1, 80, 4, '▄', 0x01)
-    w = logo(c, 15, 11, fonts.BIG, [WHITE, WHITE, LCYAN, LCYAN, LCYAN, CYAN, CYAN, CYAN, CYAN,
-                                    BLUE, BLUE, BLUE], shadow_colour=BLUE)
+    logos.draw(c, 'kestrel', 15, 11, light=logos.chisel(WHITE, LCYAN, CYAN), drop=BLUE)
     c.flatten()
+    c.text(67, 11, 'kst!', 0x03)
     c.text(15, 13, 'an ansi & vga art scene magazine', 0x0B)
     c.text(15, 14, 'issue four', 0x0F)
     c.text(26, 14, '·', 0x03)
@@ -657,15 +730,28 @@ def close_screen(n):
     c.text(28, 18, 'VORNGUEST', 0x0F)
     c.text(38, 18, '/', 0x03)
     c.text(40, 18, 'MOTH', 0x0F)
+    c.text(15, 19, 'see you in issue five', 0x09)
     c.hline(1, 80, 20, '▀', 0x01)
-    c.text(15, 19, 'see you in issue five', 0x01)
-    spots = [(x, y) for y in range(5, 20) for x in range(1, 81) if open_sky(c, x, y)]
-    scatter(c, n, 23, spots, lambda c, x, y, r: star(c, x, y, r, (LCYAN, CYAN, BLUE, WHITE)))
-    blacken(c, 5, 19)
+    sky(c, 1, 5, ["   ,                                                   *            .     ",
+                  "        '                                                                  +",
+                  "",
+                  "                                                                         ,",
+                  "    +",
+                  "",
+                  ",                                                                       '",
+                  "",
+                  "",
+                  "                                                                   +      ",
+                  "                                                                        .",
+                  "",
+                  "      '",
+                  "",
+                  "                                                                         *"],
+        SEA_STARS)
     return c
 
 
-def box(n):
+def box():
     c = Canvas(23, 42)
     c.fill(1, 1, 42, 23, ' ', 0x00)
     c.frame(1, 1, 42, 23, 0x08, 'double')
@@ -686,27 +772,6 @@ def box(n):
     c.put(1, 1, '■', 0x0F)
     c.put(42, 23, '■', 0x0F)
     return c
-
-def open_sky(c, x, y):
-    """A free cell with free cells round it: a star here stays clear of letters and text."""
-    for dx, dy in [(0, 0), (-1, 0), (1, 0), (0, -1), (0, 1)]:
-        xx, yy = x + dx, y + dy
-        if 1 <= xx <= c.w and 1 <= yy <= c.h and not free(c, xx, yy):
-            return False
-    return True
-
-
-BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
-
-
-def pine(c, cx, base, h, body, edge):
-    top = base - h
-    for py in range(top, base + 1):
-        k = py - top
-        half = max(0.0, k * 0.45 - (1.2 if k % 5 < 2 and k > 2 else 0))
-        for x in range(int(round(cx - half)), int(round(cx + half)) + 1):
-            c.pix(x, py, edge if x <= cx - half + 1 else body)
-
 
 def ring_pixels(c, cx, cpy, rx, ry, tilt, colour, front):
     for i in range(720):
@@ -730,19 +795,19 @@ KEYS = [('Up/Down', 'line'), ('PgUp/PgDn', 'page'), ('Home/End', 'top, end'), ('
 
 
 SCREENS = [
-    # name, file, drawing, byte length or None for a raw block, largest detail count
-    ('INTSEL', 'intsel.ans', intsel, 943, 400),
-    ('INT3', 'int3.ans', int3, 2206, 500),
-    ('INT1', 'int1.ans', int1, 1600, 400),
-    ('INT2', 'int2.ans', int2, 1978, 700),
-    ('INT4', 'int4.ans', int4, 2518, 200),
-    ('HDR1', 'hdr1.ans', hdr1, 775, 200),
-    ('HDR2', 'hdr2.ans', hdr2, 723, 400),
-    ('HDR4', 'hdr4.ans', hdr4, 564, 100),
-    ('HDR3', 'hdr3.ans', hdr3, 781, 150),
-    ('HELP', 'help.ans', help_screen, 982, 300),
-    ('CLOSE', 'close.ans', close_screen, 858, 300),
-    ('BOX', 'box.ans', box, None, 0),
+    # name, file, drawing, byte length or None for a raw block
+    ('INTSEL', 'intsel.ans', intsel, 943),
+    ('INT3', 'int3.ans', int3, 2206),
+    ('INT1', 'int1.ans', int1, 1600),
+    ('INT2', 'int2.ans', int2, 1978),
+    ('INT4', 'int4.ans', int4, 2518),
+    ('HDR1', 'hdr1.ans', hdr1, 775),
+    ('HDR2', 'hdr2.ans', hdr2, 723),
+    ('HDR4', 'hdr4.ans', hdr4, 564),
+    ('HDR3', 'hdr3.ans', hdr3, 781),
+    ('HELP', 'help.ans', help_screen, 982),
+    ('CLOSE', 'close.ans', close_screen, 858),
+    ('BOX', 'box.ans', box, None),
 ]
 
 TITLES = {'INTSEL': 'VORN 4: choose an interface', 'INT3': 'VORN 4: main, night',
@@ -751,6 +816,12 @@ TITLES = {'INTSEL': 'VORN 4: choose an interface', 'INT3': 'VORN 4: main, night'
           'HDR2': 'VORN 4: reader header, sunset', 'HDR4': 'VORN 4: reader header, planet',
           'HDR3': 'VORN 4: reader header, forest', 'HELP': 'VORN 4: help',
           'CLOSE': 'VORN 4: goodbye', 'BOX': 'VORN 4: section box'}
+
+
+# Who drew each screen, for its SAUCE record; the rest are Kestrel's.
+AUTHORS = {'INT1': ('Tallowmere', 'Hollow Lantern'), 'HDR2': ('Tallowmere', 'Hollow Lantern'),
+           'INT2': ('Rook', 'Ninefold'), 'HDR4': ('Rook', 'Ninefold'),
+           'INT4': ('Kelpie', 'Nightjar'), 'HDR3': ('Kelpie', 'Nightjar')}
 
 
 def needed(scrc, name, art):
@@ -769,32 +840,23 @@ def needed(scrc, name, art):
 
 def main():
     p = argparse.ArgumentParser()
-    p.add_argument('--scrc', help='screen compiler, to fit each screen to its length')
+    p.add_argument('--scrc', help='screen compiler, to check each screen against its length')
     p.add_argument('--out', default=os.path.join(os.path.dirname(__file__), '..', '..', 'reader',
                                                  'screens'))
     p.add_argument('--only', help='one screen by name')
     args = p.parse_args()
-    for name, file, draw, length, most in SCREENS:
+    for name, file, draw, length in SCREENS:
         if args.only and name != args.only:
             continue
-        n = most // 2
+        canvas = draw()
+        art = canvas.ans(TITLES[name], *AUTHORS.get(name, ('Kestrel', 'VORN')))
         if length and args.scrc:
-            lo, hi = 0, most  # the largest detail count that still fits
-            if needed(args.scrc, name, draw(0).ans('x')) > length:
-                raise SystemExit('%s needs more than %d bytes without any detail' % (name, length))
-            while lo < hi:
-                mid = (lo + hi + 1) // 2
-                if needed(args.scrc, name, draw(mid).ans('x')) <= length:
-                    lo = mid
-                else:
-                    hi = mid - 1
-            n = lo
-        art = draw(n).ans(TITLES[name])
+            size = needed(args.scrc, name, art)
+            if size > length:
+                raise SystemExit('%s needs %d bytes; it has %d' % (name, size, length))
+            print('%-7s %4d of %4d bytes' % (name, size, length))
         with open(os.path.join(args.out, file), 'wb') as f:
             f.write(art)
-        if length and args.scrc:
-            print('%-7s %4d of %4d bytes, %d details' % (name, needed(args.scrc, name, art),
-                                                        length, n))
 
 
 if __name__ == '__main__':

@@ -276,20 +276,16 @@ test('the address #apply opens the form directly', async () => {
   }
 });
 
-// Chromium writes a download under a temporary name and renames it when it is complete.
+// Chromium writes a download under a temporary name and renames it when it is complete; on a
+// busy machine the final name can show before its bytes do, so the download is done when the
+// file has bytes and no temporary file is left.
 async function waitForFile(file) {
   const deadline = Date.now() + WAIT.timeout;
-  const dir = fs.watch(path.dirname(file));
-  try {
-    while (!fs.existsSync(file)) {
-      const left = deadline - Date.now();
-      if (left <= 0) assert.fail(`${file} was not downloaded`);
-      await new Promise((resolve) => {
-        const t = setTimeout(resolve, left);
-        dir.once('change', () => { clearTimeout(t); resolve(); });
-      });
-    }
-  } finally {
-    dir.close();
+  const done = () =>
+    fs.existsSync(file) && fs.statSync(file).size > 0 &&
+    !fs.readdirSync(path.dirname(file)).some((name) => name.endsWith('.crdownload'));
+  while (!done()) {
+    if (Date.now() > deadline) assert.fail(`${file} was not downloaded`);
+    await new Promise((resolve) => setTimeout(resolve, 20));
   }
 }

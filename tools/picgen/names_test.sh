@@ -8,9 +8,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $1"; exit 1; }
 mkdir "$work/one" "$work/all"
-"$picgen" "$issue" "$work/one" OLDOAK || fail "one named picture failed"
-[ "$(ls "$work/one")" = OLDOAK.ans ] || fail "asked for OLDOAK, wrote: $(ls "$work/one" | tr '\n' ' ')"
 "$picgen" "$issue" "$work/all" || fail "drawing all it can draw failed"
+# Every drawing written is of a picture the gallery still lists.
+for f in "$work/all"/*.ans; do
+    [ -e "$f" ] || continue
+    name=$(basename "$f" .ans)
+    grep -q "^[12]|[0-9]*|$name|" "$issue/pictures/gallery.txt" || fail "drew $name, which the gallery no longer lists"
+done
+# Asked for one of them, it writes that one alone.
+one=$(ls "$work/all" | head -1)
+if [ -n "$one" ]; then
+    "$picgen" "$issue" "$work/one" "${one%.ans}" || fail "one named picture failed"
+    [ "$(ls "$work/one")" = "$one" ] || fail "asked for ${one%.ans}, wrote: $(ls "$work/one" | tr '\n' ' ')"
+fi
 "$picgen" "$issue" "$work/one" NOSUCHPC 2>"$work/err" && fail "an unknown name was accepted"
 grep -q "no drawing is called NOSUCHPC" "$work/err" || fail "unknown name: $(cat "$work/err")"
 echo PASS

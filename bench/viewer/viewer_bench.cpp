@@ -125,7 +125,7 @@ std::string viewer_command(Pace pace) {
 // The list, gallery 2, the longest picture highlighted.
 bool at_list(Tmux& t, Pace pace = Pace::Console) {
     t.start(viewer_command(pace));
-    if (!t.wait_for("SKYLINE")) return false;
+    if (!t.wait_for("SN-ALLEY")) return false;
     for (int i = 0; i < kRecord; ++i) t.keys("Down");
     // Not settled(): the clock changes the list every second.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -239,7 +239,7 @@ void BM_ListIdleCpu(benchmark::State& state) {
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         t.start(viewer_command(Pace::Console));
-        if (!t.wait_for("SKYLINE")) {
+        if (!t.wait_for("SN-ALLEY")) {
             state.SkipWithError("the viewer did not start");
             break;
         }

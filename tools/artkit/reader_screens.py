@@ -310,18 +310,43 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
 
 def hdr2():
     c = Canvas()
-    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.1)
-    c.disc(24, 17.5, 7, lambda py: LRED)
-    for py in range(17, 51):
-        for x in range(1, 81):
-            c.pixels[py - 1][x - 1] = None
-    logos.draw(c, 'tallowmere', 1, 2, light=logos.rim(BLACK, RED, 23, 12))
-    c.flatten()
-    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'),
-                          (39, 46, 7, '▄')]:  # crimson clouds low over the sun
+    # The sun going down on the horizon under the letters; its glow runs out in rings: light
+    # red, then a wide calm red that the black letters stand on, black in the far corners.
+    sx, spy = 25.5, 17.5
+    def glow(x, py):
+        return math.hypot((x - sx) * 1.1, py - spy)
+    for py in range(1, 19):
+        for x in range(1, 49):
+            d = glow(x, py)
+            c.pix(x, py, WHITE if d < 3.6 else LRED if d < 6 else RED if d < 24 else BLACK)
+    mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
+    x0, py0 = 2, 2
+    letters = set()
+    def inked(x, y):
+        return 0 <= y < len(mask) and 0 <= x < len(mask[y]) and mask[y][x] == '#'
+    for y in range(-1, len(mask) + 1):
+        for x in range(-1, len(mask[0]) + 1):
+            if inked(x, y):  # lit where the stroke's top is open to the sky
+                colour = LRED if not any(inked(x, k) for k in range(y)) else BLACK
+            elif any(inked(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                colour = RED
+            else:
+                continue
+            c.pix(x0 + x, py0 + y, colour)
+            letters.add((x0 + x, (py0 + y + 1) // 2))
+    # Streaks of thin cloud low on either side of the sun, crimson while the article is read.
+    for x1, x2, py in [(3, 14, 16), (9, 17, 14), (35, 44, 16), (33, 37, 14)]:
         for x in range(x1, x2 + 1):
-            under = c.get(x, y)
-            c.put(x, y, ch, (under[1] & 0x70) | YELLOW)
+            c.pix(x, py, YELLOW)
+    c.flatten()
+    for y in range(1, 10):  # the glow fades into the dark in one step, round the rings
+        for x in range(1, 49):
+            d = glow(x, 2 * y - 0.5)
+            if (x, y) in letters or c.get(x, y) not in ((FULL, 0x04), (FULL, 0x00)):
+                continue
+            if 23 <= d < 27.5:
+                c.put(x, y, '░', 0x04)
+    c.put(49, 1, ' ', 0x00)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
     c.text(50, 4, 'Author:', 0x0C)
@@ -332,15 +357,16 @@ def hdr2():
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
     for x in range(1, 81):  # the horizon under the sun
-        d = abs(x - 24)
-        c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 8 else 0x04)
+        d = abs(x - sx)
+        if c.get(x, 9) is None:
+            c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 7 else 0x04)
+    c.text(42, 8, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0C, 0x04)
     c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471', 0x04)
-    c.text(74, 25, 'tlw/hl', 0x04)
+    c.economise()
     return c
-
 
 
 # --------------------------------------------------------------------------------------------

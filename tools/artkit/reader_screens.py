@@ -453,27 +453,37 @@ def int2():
     return c
 
 
+# A small ringed planet for the header, lit from the upper left like the big one; its ring in
+# colour 5 alone.
+SMALL_PLANET = ['........dd........',
+                '.......fddd1......',
+                '..5555dddd115555..',
+                '55....ddd111....55',
+                '.5555555555555555.',
+                '.......d111.......']
+
+
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header keeps it for the planet's
-    # ring and the logo's base line, lit by the same far sun.
+    # While an article is read, colour 5 shows orange: this header keeps it for the small
+    # planet's ring and the logo's base line, lit by the same far sun.
     c = Canvas()
-    w = logos.draw(c, 'rook', 2, 1, mask=logos.ROOK_SMALL, light=logos.hairline(WHITE, LMAGENTA, LBLUE,
-                                                                      MAGENTA))
-    paint(c, 1, 9, ['........ffdd........',
-                    '......ffffdd1.......',
-                    '......ffdddd11......',
-                    '..11..ffdddd111.11..',
-                    '55...5ddddddd111..55',
-                    '..5555555555555555..',
-                    '......1ddd1111......',
-                    '........1111........'])
+    c.fill(1, 1, 34, 1, ' ', 0x00)  # a row of sky over the letters
+    def light(mask, x, y):  # the left half of each letter faces the light, the rest is blue
+        if y == len(mask) - 1:
+            return MAGENTA
+        for start, width in ((0, 7), (9, 6), (17, 6), (25, 7)):
+            if start <= x < start + width:
+                lit = x - start < width / 2
+        return (WHITE if y < 6 else LCYAN) if lit else LBLUE
+    w = logos.draw(c, 'rook', 2, 3, mask=logos.ROOK_SMALL, light=light)
+    paint(c, 61, 1, SMALL_PLANET)
     c.flatten()
-    x0 = 2 + w + 3
+    c.text(2, 7, 'rk/9f', 0x09)
+    x0 = 40
     c.text(x0, 1, 'issue four', 0x0D)
     c.text(x0, 2, 'winter 1993', 0x09)
     c.text(x0, 3, 'the article reader', 0x0D)
-    c.text(x0, 4, 'rk/9f', 0x05)
-    c.fill(21, 5, 80, 6, ' ', 0x00)
+    c.fill(35, 5, 80, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
     c.hline(23, 80, 7, '─', 0x01)
@@ -481,16 +491,21 @@ def hdr4():
     c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
     c.text(43, 8, '100%', 0x0D)
-    sky(c, 1, 5, ["                              ,                                       .     ",
-                  "  .                          ",
+    sky(c, 1, 1, ["      ,                    .                                         ,    ",
+                  "                                                          .",
+                  "                                                                               ",
+                  "                                        ,                     '          . ",
                   "",
-                  "      ,           ",
+                  "",
+                  "         ,           ",
+                  "              .     ",
                   ], SPACE_STARS)
     c.hline(1, 80, 23, '▄', 0x01)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0D, 0x09)
     c.text(2, 25, 'VORN', 0x0D)
     c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x09)
+    c.economise()
     return c
 
 

@@ -168,20 +168,65 @@ TALLOWMERE_SMALL = join(
       '####....##.',
       '.........#.'], 35))
 
-# Rook: thin tall letters with air between them, standing on one long hairline.
-ROOK = rows('''
-##........##....######.....#######.......##.......##
-##........##...##....##....##....##......###......##
-.##......##...##......##...##.....##.....####.....##
-.##......##...##......##...##.....##.....##.##....##
-.##......##...##......##...##....##......##..##...##
-..##....##....##......##...#######.......##...##..##
-..##....##....##......##...##...##.......##....##.##
-...##..##.....##......##...##....##......##.....####
-...##..##......##....##....##.....##.....##......###
-....####........######.....##......###...##.......##
-####################################################
-''')
+# Rook: thin tall letters in strokes half a column wide, set cell by cell in the half blocks
+# `▌ ▐ ▀ ▄`, so that a diagonal steps half a column a row; three columns of air between them.
+ROOK = [
+    ('▌        ▐',
+     '▐        ▌',
+     ' ▌      ▐ ',
+     ' ▐      ▌ ',
+     '  ▌    ▐  ',
+     '  ▐    ▌  ',
+     '   ▌  ▐   ',
+     '   ▐  ▌   ',
+     '    ▌▐    ',
+     '    ▐▌    '),
+    (' ▄▄▄▄▄ ',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     ' ▀▀▀▀▀ '),
+    ('▐▄▄▄  ',
+     '▐   ▌ ',
+     '▐   ▌ ',
+     '▐   ▌ ',
+     '▐▀▀▀  ',
+     '▐ ▐   ',
+     '▐  ▌  ',
+     '▐  ▐  ',
+     '▐   ▌ ',
+     '▐   ▐ '),
+    ('▐    ▌',
+     '▐▌   ▌',
+     '▐▐   ▌',
+     '▐ ▌  ▌',
+     '▐ ▐  ▌',
+     '▐  ▌ ▌',
+     '▐  ▐ ▌',
+     '▐   ▌▌',
+     '▐   ▐▌',
+     '▐    ▌'),
+]
+
+
+def set_cells(c, x0, y0, letters, colour, gap=3):
+    """Letters drawn as cells from column x0, row y0; colour(letter, column, row, width) gives
+    each cell's text colour. Returns the width."""
+    x = x0
+    for i, letter in enumerate(letters):
+        width = len(letter[0])
+        for y, line in enumerate(letter):
+            for dx, ch in enumerate(line):
+                if ch != ' ':
+                    c.put(x + dx, y0 + y, ch, colour(i, dx, y, width))
+        x += width + gap
+    return x - gap - x0
+
 
 # Rook's letters again at the height of a header: hairline strokes one column wide, eight rows
 # and the line.
@@ -232,7 +277,7 @@ KELPIE = rows('''
 .....###........######....####...###.###....###.
 ''')
 
-LOGOS = {'kestrel': KESTREL, 'tallowmere': TALLOWMERE, 'rook': ROOK, 'kelpie': KELPIE}
+LOGOS = {'kestrel': KESTREL, 'tallowmere': TALLOWMERE, 'rook': ROOK_SMALL, 'kelpie': KELPIE}
 
 
 def ink(mask, x, y):

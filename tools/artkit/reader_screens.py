@@ -397,59 +397,65 @@ SPACE_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0D), '.': ('·', 0x09), ',': ('·'
 
 def int2():
     c = Canvas()
-    logos.draw(c, 'rook', 3, 3, **logos.STYLES['rook'])
-    c.flatten()
-    c.text(56, 7, 'rk/9f', 0x05)
+    starts = [0, 13, 23, 32]
+    def lit(letter, x, y, width):
+        """The left half of each letter faces the far sun at the upper left; further from it,
+        down and to the right, the strokes fall off toward blue."""
+        far = y + (starts[letter] + x) / 7
+        if x < width / 2:
+            return WHITE if far < 5 else LCYAN if far < 10 else CYAN
+        return LBLUE if far < 8 else BLUE
+    w = logos.set_cells(c, 4, 2, logos.ROOK, lit)
+    c.hline(2, 4 + w + 3, 12, '─', 0x09)
+    c.text(4 + w + 5, 12, 'rk/9f', 0x05)
     ring_pixels(c, 63, 27, 16, 2.6, -0.1, BLUE, False)
-    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, MAGENTA), (0.62, LMAGENTA), (0.9, WHITE)])
+    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
     ring_pixels(c, 63, 27, 16, 2.6, -0.1, LMAGENTA, True)
     ring_pixels(c, 63, 28, 15, 2.4, -0.1, MAGENTA, True)
-    c.flatten()
-    c.text(4, 10, 'ansi', 0x0D)
-    c.text(9, 10, '·', 0x05)
-    c.text(11, 10, 'vga', 0x0D)
-    c.text(15, 10, '·', 0x05)
-    c.text(17, 10, 'words', 0x0D)
-    c.text(23, 10, '·', 0x05)
-    c.text(25, 10, 'packs', 0x0D)
-    c.text(4, 11, 'issue four, winter 1993', 0x05)
-    c.text(4, 13, 'a magazine of the art scene, from', 0x09)
-    c.text(4, 14, 'the glass orchard whq, 24 hours', 0x09)
     # A small moon of the planet, lit from the same side, low in the field.
-    ball(c, 20, 36, 3.2, [(0.05, BLUE), (0.45, MAGENTA), (0.85, LMAGENTA)])
+    ball(c, 40, 39, 3.2, [(0.05, BLUE), (0.45, LBLUE), (0.85, WHITE)])
     c.flatten()
+    x = 4
+    for i, word in enumerate(['ansi', 'vga', 'words', 'packs']):
+        if i:
+            x = c.text(x, 14, '·', 0x09) + 1
+        x = c.text(x, 14, word, 0x0F) + 1
+    c.text(4, 15, 'issue four, winter 1993', 0x0B)
+    c.text(4, 17, 'a magazine of the art scene, from', 0x09)
+    c.text(4, 18, 'the glass orchard whq, 24 hours', 0x09)
     sky(c, 1, 1, [
         "                                                            .       *        ",
         "                                                        ,               ,    ",
-        "                                                                  +          ",
+        "                                                 '                +          ",
         "                                                              ,         .    ",
-        "                                                                             ",
+        "                                                   ,                         ",
         "                                                                   ",
         "                                                             ",
-        "  .      ,          *       ,          '     ,          ",
+        "                                                 .     ",
         "                                                   +",
-        "                                    ,        .",
-        "                                     o          ,",
-        "                                          ,        .",
-        "  ,                                           ",
+        "                                                     .",
+        " ,                                               ",
+        "                                                   ,        .",
+        "                                           ,",
         "                                      .                                      ,",
-        "        ,       .           ,                 ,          ",
-        " .                   ,           *                 .         ,         .     ",
-        "            ,                               ,                                ",
-        "     +                    .          ,                 ,                  ,  ",
+        "                                                ,          ",
+        "                                    *                  .         ,         .  ",
+        "                                 ,            ,                              ",
+        "     +                    .                            ,                  ,  ",
         "                ,                                           .                ",
-        "   ,        .           '      ,        .          ,              +        , ",
-        "        ,                              ,                    ,                ",
+        "   ,        .           '      ,                   ,              +        , ",
+        "        ,                                                   ,                ",
     ], SPACE_STARS)
-    c.hline(1, 80, 22, '▄', 0x05)
-    c.hline(1, 80, 23, '▀', 0x0D)
+    c.hline(1, 80, 22, '▄', 0x01)
+    c.hline(1, 80, 23, '▀', 0x09)
     for x in range(1, 81, 8):
-        c.put(x, 23, '■', 0x5D)
+        c.put(x, 23, '■', 0x1D)
     menu_row(c, 24, COLS_B, 0x08, fill='─', fill_attr=0x01)
     for y in range(1, 22):
         for x in range(1, 81):
             if free(c, x, y):
                 c.put(x, y, ' ', 0x00)
+    c.economise()
     return c
 
 

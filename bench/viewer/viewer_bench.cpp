@@ -117,6 +117,9 @@ bool ready(benchmark::State& state, Pace pace = Pace::Console) {
     return true;
 }
 
+// The list shows gallery 2's first picture once the viewer is up.
+std::string first_picture() { return vornview::pic1[0].name; }
+
 std::string viewer_command(Pace pace) {
     return "cd " + viewer_exe(pace).parent_path().string() + " && exec ./" +
            viewer_exe(pace).filename().string() + " " + VORN_LAUNCH_TOKEN + " 2";
@@ -125,7 +128,7 @@ std::string viewer_command(Pace pace) {
 // The list, gallery 2, the longest picture highlighted.
 bool at_list(Tmux& t, Pace pace = Pace::Console) {
     t.start(viewer_command(pace));
-    if (!t.wait_for("SKYLINE")) return false;
+    if (!t.wait_for(first_picture())) return false;
     for (int i = 0; i < kRecord; ++i) t.keys("Down");
     // Not settled(): the clock changes the list every second.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
@@ -239,7 +242,7 @@ void BM_ListIdleCpu(benchmark::State& state) {
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         t.start(viewer_command(Pace::Console));
-        if (!t.wait_for("SKYLINE")) {
+        if (!t.wait_for(first_picture())) {
             state.SkipWithError("the viewer did not start");
             break;
         }

@@ -173,10 +173,18 @@ class TerminalFrontend final : public Frontend {
 
     void beep(Machine&) override { write_all(STDOUT_FILENO, "\a"); }
 
-    void plain_output(std::string_view bytes) override { write_all(STDOUT_FILENO, bytes); }
+    void plain_output(std::string_view bytes) override {
+        write_all(STDOUT_FILENO, bytes);
+        if (!bytes.empty()) plain_line_open_ = bytes.back() != '\n';
+    }
 
     void program_ended(Machine& m, int) override {
-        if (!taken_) return;
+        if (!taken_) {
+            // A refusal ends without a line end ("Get a life"); the DOS prompt then began on a
+            // line of its own, so the shell's does here too. A file gets the bytes unchanged.
+            if (plain_line_open_ && ::isatty(STDOUT_FILENO)) write_all(STDOUT_FILENO, "\r\n");
+            return;
+        }
         draw(m);
         if (modes_.alternate && !interrupted_ && !shows_found_screen(m)) {
             // The program did not put back the screen it found (it refused to start, say):
@@ -323,6 +331,7 @@ class TerminalFrontend final : public Frontend {
     std::vector<std::uint8_t> found_;  // the screen's cells when the program took the console
     int prompt_row_ = 1, below_row_ = 1;  // 1-based terminal rows, as of the last frame
     bool mouse_ = false;
+    bool plain_line_open_ = false;  // standard output before the console ended mid-line
     present::Pacer pacer_;
 
     MouseMapper mouse_map_;

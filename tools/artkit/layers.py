@@ -167,6 +167,10 @@ def write_ans(pic):
             out.append(ch)
             x += 1
         if last < W and y < len(pic.cells) - 1:
+            # The line feed scrolls a new row in with the pen as it stands: keep it black.
+            if pen[1] != 0:
+                out += b'\x1b[0m'
+                pen = (7, 0)
             out += b'\r\n'
     out += b'\x1b[0m'
     return bytes(out)

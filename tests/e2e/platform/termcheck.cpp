@@ -46,6 +46,10 @@ int child() {
 
 int check_main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "child") == 0) return child();
+    if (argc > 1 && std::strcmp(argv[1], "refuse") == 0) {
+        dos::printf("REFUSED");  // as a program turns down its command line: no line end
+        dos::exit(0);
+    }
     dos::atexit(note_exit);
 
     // "quiet": the mouse driver is left alone until the key m.

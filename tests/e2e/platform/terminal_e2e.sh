@@ -255,6 +255,14 @@ st=$?
 [ "$st" = 1 ] || fail "without a terminal: status $st, wanted 1"
 [[ "$err" == *terminal* ]] || fail "without a terminal: message '$err'"
 
+# --- a refusal on standard output, no line end: the prompt starts a line of its own ----------
+first=REFUSED start refuse
+expect_file "$work/status" "refusal"
+[ "$(flags '#{cursor_x},#{cursor_y}')" = 0,1 ] ||
+    fail "refusal: the prompt would follow at $(flags '#{cursor_x},#{cursor_y}'), not on the next line"
+(cd "$work" && ./termchk.exe refuse >refusal.out)
+printf REFUSED | cmp -s - "$work/refusal.out" || fail "refusal into a file: '$(cat "$work/refusal.out")'"
+
 # --- a terminal that is not ANSI, or one we do not know: one line on stderr, status 1 ---------
 for term in dumb adm3a; do
     tm kill-server >/dev/null 2>&1

@@ -5,21 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "tools/manifest/manifest.h"
+#include "tools/manifest/this_issue.h"
 
 namespace {
 
 using vorn::contents;
 
-const manifest::Issue& issue() {
-    static const manifest::Issue loaded = [] {
-        std::vector<std::string> errors;
-        manifest::Issue i = manifest::load(VORN_ISSUE_DIR, errors);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        return i;
-    }();
-    return loaded;
-}
+const manifest::Issue& issue() { return manifest::this_issue(); }
 
 // The compiled table says what the issue's layout and contents files say, entry by entry.
 TEST(Contents, IsTheIssuesTableOfContents) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/tmux_pane.h"
 #include "platform/cp437.h"
 #include "viewer/pictures.h"
 
@@ -32,70 +33,8 @@ const int kRecord = [] {
     return longest;
 }();
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
-
-class Tmux {
-  public:
-    Tmux() : dir_(fs::temp_directory_path() / ("vornview-bench-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~Tmux() {
-        kill();
-        fs::remove_all(dir_);
-    }
-    const fs::path& dir() const { return dir_; }
-    // Each start gets a server of its own: a killed server's socket can linger for a moment.
-    void start(const std::string& command) {
-        kill();
-        ++runs_;
-        run(tm() + " new-session -d -s b -x 80 -y 25 '" + command + "'");
-    }
-    void kill() { run(tm() + " kill-server 2>/dev/null"); }
-    void keys(const std::string& k) { run(tm() + " send-keys -t b " + k); }
-    std::string screen() { return run(tm() + " capture-pane -p -e -t b"); }
-    long pane_pid() { return std::atol(run(tm() + " display -p -t b '#{pane_pid}'").c_str()); }
-
-    bool wait_for(const std::string& text, int ms = 5000) {
-        for (auto end = Clock::now() + std::chrono::milliseconds(ms); Clock::now() < end;) {
-            if (screen().find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
-    }
-    // The screen once it has stood unchanged for a second.
-    std::string settled() {
-        std::string last = screen();
-        for (int still = 0; still < 20;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            std::string now = screen();
-            still = now == last ? still + 1 : 0;
-            last = now;
-        }
-        return last;
-    }
-    // Seconds from now until the pane shows `final`.
-    double until(const std::string& final, Clock::time_point from) {
-        while (screen() != final) {
-            if (Clock::now() - from > std::chrono::seconds(30)) return -1;
-        }
-        return std::chrono::duration<double>(Clock::now() - from).count();
-    }
-
-  private:
-    std::string tm() const {
-        return "tmux -S " + (dir_ / ("sock" + std::to_string(runs_))).string() + " -f /dev/null";
-    }
-    fs::path dir_;
-    int runs_ = 0;
-};
+using bench::run;
+using Tmux = bench::TmuxPane;
 
 enum class Pace { Console, Off };
 
@@ -106,7 +45,7 @@ fs::path viewer_exe(Pace pace = Pace::Console) {
 }
 
 bool ready(benchmark::State& state, Pace pace = Pace::Console) {
-    if (run("command -v tmux").empty()) {
+    if (!bench::have_tmux()) {
         state.SkipWithError("tmux is not installed");
         return false;
     }
@@ -137,7 +76,7 @@ bool at_list(Tmux& t, Pace pace = Pace::Console) {
 
 void playback_speed10(benchmark::State& state, Pace pace) {
     if (!ready(state, pace)) return;
-    Tmux t;
+    Tmux t("viewer-bench");
     if (!at_list(t, pace)) {
         state.SkipWithError("the viewer did not start");
         return;
@@ -181,7 +120,7 @@ BENCHMARK(BM_PlaybackSpeed10PaceOff)->Iterations(5)->UseManualTime()->Unit(bench
 
 void BM_CatSameBytes(benchmark::State& state) {
     if (!ready(state)) return;
-    Tmux t;
+    Tmux t("viewer-bench");
     std::ifstream in(viewer_exe(), std::ios::binary);
     std::string exe((std::istreambuf_iterator<char>(in)), {});
     const vornview::FILES& r = vornview::pic1[kRecord];
@@ -238,7 +177,7 @@ double cpu_seconds(long pid) {
 
 void BM_ListIdleCpu(benchmark::State& state) {
     if (!ready(state)) return;
-    Tmux t;
+    Tmux t("viewer-bench");
     double cpu = 0, wall = 0;
     for (auto _ : state) {
         t.start(viewer_command(Pace::Console));

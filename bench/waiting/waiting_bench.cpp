@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/tmux_pane.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,15 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kMeasureSeconds = 5;
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        ::pclose(p);
-    }
-    return out;
-}
+using bench::run;
 
 // Voluntary and forced context switches of a process so far.
 long context_switches(long pid) {
@@ -45,35 +39,6 @@ long context_switches(long pid) {
     return total;
 }
 
-class Tmux {
-  public:
-    Tmux() : dir_(fs::temp_directory_path() / ("vorn-waiting-" + std::to_string(::getpid()))) {
-        fs::create_directories(dir_);
-    }
-    ~Tmux() {
-        run(tm() + " kill-server 2>/dev/null");
-        fs::remove_all(dir_);
-    }
-    const fs::path& dir() const { return dir_; }
-    void start(const std::string& command) {
-        run(tm() + " kill-server 2>/dev/null");
-        run(tm() + " new-session -d -s w -x 80 -y 25 '" + command + "'");
-    }
-    void keys(const std::string& k) { run(tm() + " send-keys -t w " + k); }
-    long pane_pid() { return std::atol(run(tm() + " display -p -t w '#{pane_pid}'").c_str()); }
-    bool wait_for(const std::string& text) {
-        for (auto end = Clock::now() + std::chrono::seconds(10); Clock::now() < end;) {
-            if (run(tm() + " capture-pane -p -t w").find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
-    }
-
-  private:
-    std::string tm() const { return "tmux -S " + (dir_ / "sock").string() + " -f /dev/null"; }
-    fs::path dir_;
-};
-
 struct Step {
     const char* keys;   // for tmux send-keys; empty for none
     const char* shows;  // on the screen once the keys are handled
@@ -85,11 +50,11 @@ struct Waiting {
 };
 
 void measure(benchmark::State& state, const Waiting& w) {
-    if (run("command -v tmux").empty()) {
+    if (!bench::have_tmux()) {
         state.SkipWithError("tmux is not installed");
         return;
     }
-    Tmux t;
+    bench::TmuxPane t("waiting");
     const std::string dist = VORN_DIST_DIR;
     if (std::string(w.program) == "apply") {
         fs::copy_file(dist + "/apply.exe", t.dir() / "apply.exe");

@@ -18,7 +18,9 @@ namespace {
 constexpr long kMaxTallRows = 8000;
 
 long tall_rows(std::string_view bytes) {
-    return std::count(bytes.begin(), bytes.end(), '\n') + static_cast<long>(bytes.size() / kCols) + 2;
+    // At least a screen: art placed with cursor positions (a program's screen) has few line feeds.
+    return std::max<long>(kPageRows, std::count(bytes.begin(), bytes.end(), '\n') +
+                                         static_cast<long>(bytes.size() / kCols) + 2);
 }
 // One PNG of a tall screen stops here (16,000 pixels); --pages has no limit.
 constexpr int kMaxImageRows = 1000;

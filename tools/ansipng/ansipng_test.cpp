@@ -38,6 +38,10 @@ TEST(Play, ModeScreensScrollAndTheTallOneKeepsEveryLine) {
     EXPECT_EQ(row_text(mode, 23), "line 30");
     EXPECT_EQ(play("", 0).rows, 1);
     EXPECT_EQ(play(std::string(500, '\n'), 0).rows, 1);  // nothing visible, nothing kept
+    // A program's screen placed with cursor positions keeps its last row.
+    Screen placed = play("\x1b[25;1Hbottom\x1b[1;1Htop", 0);
+    EXPECT_EQ(placed.rows, 25);
+    EXPECT_EQ(row_text(placed, 24), "bottom");
 }
 
 class Run : public ::testing::Test {

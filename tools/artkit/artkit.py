@@ -168,6 +168,22 @@ class Canvas:
                     self.put(x, y, FULL, attr(t, bg))
         self.pixels = [[None] * self.w for _ in range(self.h * 2)]
 
+    def economise(self):
+        """Each cell in whichever of its look-alike forms (a half block the other way up, a full
+        block as a blank of its colour, a blank's unseen text colour) keeps the colours of the
+        cell before it, so that a screen spends its bytes on drawing, not on colour codes."""
+        for row in self.cells:
+            x = 0
+            while x < len(row):
+                if row[x] is None:
+                    x += 1
+                    continue
+                end = x
+                while end < len(row) and row[end] is not None:
+                    end += 1
+                row[x:end] = _fewest_changes(row[x:end])
+                x = end
+
     # --- output ---
     def ans(self, title, author='Kestrel', group='VORN'):
         """CP437 ANSI: every run of touched cells placed with a cursor move, so untouched cells
@@ -240,6 +256,51 @@ class Canvas:
 
     def touched_rows(self):
         return [y for y in range(1, self.h + 1) if any(c is not None for c in self.cells[y - 1])]
+
+
+def _lookalikes(cell):
+    """The forms that look the same on the card as a cell (character, attribute)."""
+    ch, a = cell
+    fg, bg, blink = a & 15, (a >> 4) & 7, a & 0x80
+    if blink:
+        return [cell]
+    def solid(colour):
+        forms = [(FULL, colour | (b << 4)) for b in range(8)]
+        if colour < 8:
+            forms += [(0x20, f | (colour << 4)) for f in range(16)]
+        return forms
+    if ch == 0x20:
+        return solid(bg)
+    if ch == FULL:
+        return solid(fg)
+    if ch in (UPPER, LOWER):
+        if fg == bg:
+            return solid(fg)
+        forms = [cell]
+        if fg < 8:
+            forms.append((LOWER if ch == UPPER else UPPER, bg | (fg << 4)))
+        return forms
+    return [cell]
+
+
+def _fewest_changes(cells):
+    """A run of cells, each in the look-alike form that needs the fewest colour codes in all."""
+    def step(p, f):
+        return ((p[1] & 15) != (f[1] & 15)) + ((p[1] & 0xF0) != (f[1] & 0xF0))
+    layers = [{f: (0, None) for f in _lookalikes(cells[0])}]
+    for cell in cells[1:]:
+        prev = layers[-1]
+        layer = {}
+        for f in _lookalikes(cell):
+            p = min(prev, key=lambda k: prev[k][0] + step(k, f))
+            layer[f] = (prev[p][0] + step(p, f), p)
+        layers.append(layer)
+    f = min(layers[-1], key=lambda k: layers[-1][k][0])
+    out = []
+    for layer in reversed(layers):
+        out.append(f)
+        f = layer[f][1]
+    return out[::-1]
 
 
 def sgr(a):

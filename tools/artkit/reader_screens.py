@@ -310,18 +310,43 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
 
 def hdr2():
     c = Canvas()
-    glow(c, 1, 49, 1, 8, 24, 9, 20, RAMP_EMBER, 0.1)
-    c.disc(24, 17.5, 7, lambda py: LRED)
-    for py in range(17, 51):
-        for x in range(1, 81):
-            c.pixels[py - 1][x - 1] = None
-    logos.draw(c, 'tallowmere', 1, 2, light=logos.rim(BLACK, RED, 23, 12))
-    c.flatten()
-    for x1, x2, y, ch in [(18, 30, 7, '▀'), (21, 27, 8, '▄'), (33, 41, 8, '▀'),
-                          (39, 46, 7, '▄')]:  # crimson clouds low over the sun
+    # The sun going down on the horizon under the letters; its glow runs out in rings: light
+    # red, then a wide calm red that the black letters stand on, black in the far corners.
+    sx, spy = 25.5, 17.5
+    def glow(x, py):
+        return math.hypot((x - sx) * 1.1, py - spy)
+    for py in range(1, 19):
+        for x in range(1, 49):
+            d = glow(x, py)
+            c.pix(x, py, WHITE if d < 3.6 else LRED if d < 6 else RED if d < 24 else BLACK)
+    mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
+    x0, py0 = 2, 2
+    letters = set()
+    def inked(x, y):
+        return 0 <= y < len(mask) and 0 <= x < len(mask[y]) and mask[y][x] == '#'
+    for y in range(-1, len(mask) + 1):
+        for x in range(-1, len(mask[0]) + 1):
+            if inked(x, y):  # lit where the stroke's top is open to the sky
+                colour = LRED if not any(inked(x, k) for k in range(y)) else BLACK
+            elif any(inked(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                colour = RED
+            else:
+                continue
+            c.pix(x0 + x, py0 + y, colour)
+            letters.add((x0 + x, (py0 + y + 1) // 2))
+    # Streaks of thin cloud low on either side of the sun, crimson while the article is read.
+    for x1, x2, py in [(3, 14, 16), (9, 17, 14), (35, 44, 16), (33, 37, 14)]:
         for x in range(x1, x2 + 1):
-            under = c.get(x, y)
-            c.put(x, y, ch, (under[1] & 0x70) | YELLOW)
+            c.pix(x, py, YELLOW)
+    c.flatten()
+    for y in range(1, 10):  # the glow fades into the dark in one step, round the rings
+        for x in range(1, 49):
+            d = glow(x, 2 * y - 0.5)
+            if (x, y) in letters or c.get(x, y) not in ((FULL, 0x04), (FULL, 0x00)):
+                continue
+            if 23 <= d < 27.5:
+                c.put(x, y, '░', 0x04)
+    c.put(49, 1, ' ', 0x00)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
     c.text(50, 4, 'Author:', 0x0C)
@@ -332,15 +357,16 @@ def hdr2():
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
     for x in range(1, 81):  # the horizon under the sun
-        d = abs(x - 24)
-        c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 8 else 0x04)
+        d = abs(x - sx)
+        if c.get(x, 9) is None:
+            c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 7 else 0x04)
+    c.text(42, 8, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0C, 0x04)
     c.text(2, 25, 'The Glass Orchard WHQ  +1 (555) 013-4471', 0x04)
-    c.text(74, 25, 'tlw/hl', 0x04)
+    c.economise()
     return c
-
 
 
 # --------------------------------------------------------------------------------------------
@@ -371,83 +397,99 @@ SPACE_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0D), '.': ('·', 0x09), ',': ('·'
 
 def int2():
     c = Canvas()
-    logos.draw(c, 'rook', 3, 3, **logos.STYLES['rook'])
-    c.flatten()
-    c.text(56, 7, 'rk/9f', 0x05)
+    starts = [0, 13, 23, 32]
+    def lit(letter, x, y, width):
+        """The left half of each letter faces the far sun at the upper left; further from it,
+        down and to the right, the strokes fall off toward blue."""
+        far = y + (starts[letter] + x) / 7
+        if x < width / 2:
+            return WHITE if far < 5 else LCYAN if far < 10 else CYAN
+        return LBLUE if far < 8 else BLUE
+    w = logos.set_cells(c, 4, 2, logos.ROOK, lit)
+    c.hline(2, 4 + w + 3, 12, '─', 0x09)
+    c.text(4 + w + 5, 12, 'rk/9f', 0x05)
     ring_pixels(c, 63, 27, 16, 2.6, -0.1, BLUE, False)
-    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, MAGENTA), (0.62, LMAGENTA), (0.9, WHITE)])
+    ball(c, 63, 27, 10, [(0.08, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
     ring_pixels(c, 63, 27, 16, 2.6, -0.1, LMAGENTA, True)
     ring_pixels(c, 63, 28, 15, 2.4, -0.1, MAGENTA, True)
-    c.flatten()
-    c.text(4, 10, 'ansi', 0x0D)
-    c.text(9, 10, '·', 0x05)
-    c.text(11, 10, 'vga', 0x0D)
-    c.text(15, 10, '·', 0x05)
-    c.text(17, 10, 'words', 0x0D)
-    c.text(23, 10, '·', 0x05)
-    c.text(25, 10, 'packs', 0x0D)
-    c.text(4, 11, 'issue four, winter 1993', 0x05)
-    c.text(4, 13, 'a magazine of the art scene, from', 0x09)
-    c.text(4, 14, 'the glass orchard whq, 24 hours', 0x09)
     # A small moon of the planet, lit from the same side, low in the field.
-    ball(c, 20, 36, 3.2, [(0.05, BLUE), (0.45, MAGENTA), (0.85, LMAGENTA)])
+    ball(c, 40, 39, 3.2, [(0.05, BLUE), (0.45, LBLUE), (0.85, WHITE)])
     c.flatten()
+    x = 4
+    for i, word in enumerate(['ansi', 'vga', 'words', 'packs']):
+        if i:
+            x = c.text(x, 14, '·', 0x09) + 1
+        x = c.text(x, 14, word, 0x0F) + 1
+    c.text(4, 15, 'issue four, winter 1993', 0x0B)
+    c.text(4, 17, 'a magazine of the art scene, from', 0x09)
+    c.text(4, 18, 'the glass orchard whq, 24 hours', 0x09)
     sky(c, 1, 1, [
         "                                                            .       *        ",
         "                                                        ,               ,    ",
-        "                                                                  +          ",
+        "                                                 '                +          ",
         "                                                              ,         .    ",
-        "                                                                             ",
+        "                                                   ,                         ",
         "                                                                   ",
         "                                                             ",
-        "  .      ,          *       ,          '     ,          ",
+        "                                                 .     ",
         "                                                   +",
-        "                                    ,        .",
-        "                                     o          ,",
-        "                                          ,        .",
-        "  ,                                           ",
+        "                                                     .",
+        " ,                                               ",
+        "                                                   ,        .",
+        "                                           ,",
         "                                      .                                      ,",
-        "        ,       .           ,                 ,          ",
-        " .                   ,           *                 .         ,         .     ",
-        "            ,                               ,                                ",
-        "     +                    .          ,                 ,                  ,  ",
+        "                                                ,          ",
+        "                                    *                  .         ,         .  ",
+        "                                 ,            ,                              ",
+        "     +                    .                            ,                  ,  ",
         "                ,                                           .                ",
-        "   ,        .           '      ,        .          ,              +        , ",
-        "        ,                              ,                    ,                ",
+        "   ,        .           '      ,                   ,              +        , ",
+        "        ,                                                   ,                ",
     ], SPACE_STARS)
-    c.hline(1, 80, 22, '▄', 0x05)
-    c.hline(1, 80, 23, '▀', 0x0D)
+    c.hline(1, 80, 22, '▄', 0x01)
+    c.hline(1, 80, 23, '▀', 0x09)
     for x in range(1, 81, 8):
-        c.put(x, 23, '■', 0x5D)
+        c.put(x, 23, '■', 0x1D)
     menu_row(c, 24, COLS_B, 0x08, fill='─', fill_attr=0x01)
     for y in range(1, 22):
         for x in range(1, 81):
             if free(c, x, y):
                 c.put(x, y, ' ', 0x00)
+    c.economise()
     return c
 
 
+# A small ringed planet for the header, lit from the upper left like the big one; its ring in
+# colour 5 alone.
+SMALL_PLANET = ['........dd........',
+                '.......fddd1......',
+                '..5555dddd115555..',
+                '55....ddd111....55',
+                '.5555555555555555.',
+                '.......d111.......']
+
+
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header keeps it for the planet's
-    # ring and the logo's base line, lit by the same far sun.
+    # While an article is read, colour 5 shows orange: this header keeps it for the small
+    # planet's ring and the logo's base line, lit by the same far sun.
     c = Canvas()
-    w = logos.draw(c, 'rook', 2, 1, mask=logos.ROOK_SMALL, light=logos.hairline(WHITE, LMAGENTA, LBLUE,
-                                                                      MAGENTA))
-    paint(c, 1, 9, ['........ffdd........',
-                    '......ffffdd1.......',
-                    '......ffdddd11......',
-                    '..11..ffdddd111.11..',
-                    '55...5ddddddd111..55',
-                    '..5555555555555555..',
-                    '......1ddd1111......',
-                    '........1111........'])
+    c.fill(1, 1, 34, 1, ' ', 0x00)  # a row of sky over the letters
+    def light(mask, x, y):  # the left half of each letter faces the light, the rest is blue
+        if y == len(mask) - 1:
+            return MAGENTA
+        for start, width in ((0, 7), (9, 6), (17, 6), (25, 7)):
+            if start <= x < start + width:
+                lit = x - start < width / 2
+        return (WHITE if y < 6 else LCYAN) if lit else LBLUE
+    w = logos.draw(c, 'rook', 2, 3, mask=logos.ROOK_SMALL, light=light)
+    paint(c, 61, 1, SMALL_PLANET)
     c.flatten()
-    x0 = 2 + w + 3
+    c.text(2, 7, 'rk/9f', 0x09)
+    x0 = 40
     c.text(x0, 1, 'issue four', 0x0D)
     c.text(x0, 2, 'winter 1993', 0x09)
     c.text(x0, 3, 'the article reader', 0x0D)
-    c.text(x0, 4, 'rk/9f', 0x05)
-    c.fill(21, 5, 80, 6, ' ', 0x00)
+    c.fill(35, 5, 80, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
     c.hline(23, 80, 7, '─', 0x01)
@@ -455,16 +497,21 @@ def hdr4():
     c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
     c.text(43, 8, '100%', 0x0D)
-    sky(c, 1, 5, ["                              ,                                       .     ",
-                  "  .                          ",
+    sky(c, 1, 1, ["      ,                    .                                         ,    ",
+                  "                                                          .",
+                  "                                                                               ",
+                  "                                        ,                     '          . ",
                   "",
-                  "      ,           ",
+                  "",
+                  "         ,           ",
+                  "              .     ",
                   ], SPACE_STARS)
     c.hline(1, 80, 23, '▄', 0x01)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0D, 0x09)
     c.text(2, 25, 'VORN', 0x0D)
     c.text(7, 25, '∙ The Glass Orchard WHQ +1 (555) 013-4471', 0x09)
+    c.economise()
     return c
 
 

@@ -10,12 +10,10 @@ the column headings of row 9 over the list rows 11 to 21, the key help of row 24
 import argparse
 import os
 
-from artkit import Canvas, FULL, UPPER, LOWER
-import fonts
+from artkit import Canvas, WHITE, LCYAN, CYAN, BLUE
+from reader_logos import draw, edges, join
 
 COLS, ROWS = 80, 25
-
-LOGO_ROWS = [0x0F, 0x0B, 0x03, 0x09]  # white down to light blue, one colour per text row
 
 
 def draw_frame(s):
@@ -30,34 +28,68 @@ def draw_frame(s):
     s.fill(4, ROWS - 2, COLS - 3, ROWS - 2, '░', 0x01)
 
 
+# The viewer's own VORN, four rows tall: a thick left stroke and a thin right one in every
+# letter, the V's thin arm leaning on the O.
+LETTERS = join(
+    (['###.....##',
+      '###.....##',
+      '.###...##.',
+      '.###...##.',
+      '..###.##..',
+      '..#####...',
+      '...####...',
+      '....##....'], 0),
+    (['..#####..',
+      '.###..##.',
+      '###....##',
+      '###....##',
+      '###....##',
+      '###....##',
+      '.###..##.',
+      '..#####..'], 11),
+    (['#######..',
+      '###...##.',
+      '###...##.',
+      '#######..',
+      '###.##...',
+      '###..##..',
+      '###...##.',
+      '###....##'], 22),
+    (['###....##',
+      '####...##',
+      '#####..##',
+      '###.##.##',
+      '###..####',
+      '###...###',
+      '###....##',
+      '###....##'], 33))
+
+
+def glass(mask, x, y):
+    """Cut glass lit from above: the edges that face up catch it in white, the far side of
+    each stroke falls off into cyan."""
+    top, left, bottom, right = edges(mask, x, y)
+    if top and y < 4:
+        return WHITE
+    if right or bottom:
+        return CYAN
+    return LCYAN
+
+
 def draw_logo(s, left, first_row):
-    col = left
-    for letter in "VORN":
-        g = fonts.LIST[letter]
-        for trow in range(4):
-            upper, lower = g[2 * trow], g[2 * trow + 1]
-            for x in range(7):
-                top, bottom = upper[x] == '#', lower[x] == '#'
-                ch = '█' if top and bottom else '▀' if top else '▄' if bottom else None
-                if ch:
-                    s.put(col + x, first_row + trow, ch, LOGO_ROWS[trow])
-        col += 9
-    # Each letter's shadow, one cell right and dark, where the letter leaves the cell empty.
-    for row in range(first_row, first_row + 4):
-        for c in range(left + 35, left - 1, -1):
-            left_of = s.get(c - 1, row)
-            if s.get(c, row) is None and left_of and left_of[0] in (FULL, UPPER, LOWER):
-                s.put(c, row, '░', 0x08)
+    draw(s, 'vorn', left, 2 * first_row - 1, mask=LETTERS, light=glass, drop=BLUE)
+    s.flatten()
 
 
-def draw(s):
+def draw_screen(s):
     draw_frame(s)
-    draw_logo(s, 7, 2)
-    s.text(47, 2, "the picture viewer", 0x0B)
-    s.text(47, 3, "─" * 26, 0x01)
-    s.text(47, 4, "issue four", 0x07)
-    s.text(60, 4, "winter 1993", 0x08)
-    s.text(47, 5, "art of the scene, line by line", 0x03)
+    draw_logo(s, 4, 2)
+    s.text(48, 2, "the picture viewer", 0x0B)
+    s.text(48, 3, "─" * 25, 0x01)
+    s.text(74, 3, "kst!", 0x03)
+    s.text(48, 4, "issue four", 0x07)
+    s.text(61, 4, "winter 1993", 0x08)
+    s.text(48, 5, "art of the scene, line by line", 0x03)
 
     for row in (6, 8, 10):
         s.fill(4, row, COLS - 3, row, '─', 0x09)
@@ -83,7 +115,7 @@ def main():
     ap.add_argument('--out', default=os.path.join(here, '..', '..', 'viewer', 'screens'))
     args = ap.parse_args()
     s = Canvas(ROWS, COLS, clip=False)
-    draw(s)
+    draw_screen(s)
     with open(os.path.join(args.out, 'main.ans'), 'wb') as f:
         f.write(s.ans_screen())
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dosio.h"
-#include "tools/manifest/manifest.h"
+#include "tools/manifest/this_issue.h"
 #include "tools/picpack/ans.h"
 #include "tools/picpack/check.h"
 #include "tools/picpack/play.h"
@@ -15,15 +15,7 @@
 
 namespace {
 
-const manifest::Issue& issue() {
-    static const manifest::Issue loaded = [] {
-        std::vector<std::string> errors;
-        manifest::Issue i = manifest::load(VORN_ISSUE_DIR, errors);
-        EXPECT_TRUE(errors.empty()) << errors.front();
-        return i;
-    }();
-    return loaded;
-}
+const manifest::Issue& issue() { return manifest::this_issue(); }
 
 std::vector<const manifest::Picture*> all_records() {
     std::vector<const manifest::Picture*> r;

@@ -34,7 +34,7 @@ int open_article(int, char**) {
 }
 
 std::vector<std::string> textlines(const char* dir, int number) {
-    char nn[4];
+    char nn[12];  // room for any int, though entries number 1 to 99
     std::snprintf(nn, sizeof nn, "%02d", number);
     std::vector<std::string> lines;
     for (const auto& f : fs::directory_iterator(fs::path(ARTPACK_ARTICLES) / dir)) {

@@ -6,26 +6,8 @@
 # Usage: apply_e2e.sh path/to/apply.exe
 set -u
 
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 prog=$(realpath "$1")
-work=$(mktemp -d)
-sock="vorn-apply-e2e-$$"
-tm() { tmux -L "$sock" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { tm capture-pane -p -t e2e; }
-
-wait_for() {
-    for _ in $(seq 100); do
-        screen | grep -Eq -- "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
+. "$(dirname "$0")/../tmux_lib.sh"
 
 cp "$prog" "$work/apply.exe"
 printf 'not sent yet\r\n' >"$work/vorn.app"
@@ -123,5 +105,4 @@ tm send-keys -t first x
 for _ in $(seq 100); do [ -s "$work/two/status" ] && break; sleep 0.05; done
 [ "$(cat "$work/two/status" 2>/dev/null)" = 0 ] || fail "first form: status $(cat "$work/two/status" 2>/dev/null), wanted 0"
 
-[ "$failures" = 0 ] && echo "apply e2e: all passed"
-exit $((failures > 0))
+finish "apply e2e"

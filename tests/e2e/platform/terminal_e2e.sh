@@ -6,30 +6,10 @@
 # Usage: terminal_e2e.sh path/to/termchk.exe
 set -u
 
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 prog=$(realpath "$1")
-work=$(mktemp -d)
-runs=0
-sock="$work/tmux-$runs"
-tm() { tmux -S "$sock" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { tm capture-pane -p -t e2e; }
+. "$(dirname "$0")/../tmux_lib.sh"
 colours() { tm capture-pane -p -e -t e2e; }
 flags() { tm display -p -t e2e "$1"; }
-
-# Polls until the screen shows a pattern (grep -E), for at most 5 seconds.
-wait_for() {
-    for _ in $(seq 100); do
-        screen | grep -Eq -- "$1" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
 expect_file() {
     for _ in $(seq 100); do [ -s "$1" ] && return 0; sleep 0.05; done
     fail "$2: $1 was not written"
@@ -52,9 +32,7 @@ EOF
 # is $cols x $rows, 80x25 unless set; $first names what the first screen shows.
 start() {
     rm -f "$work/status" "$work/stty" "$work/atexit.log"
-    tm kill-server >/dev/null 2>&1
-    runs=$((runs + 1))
-    sock="$work/tmux-$runs"
+    fresh_server
     tm new-session -d -s e2e -x "${cols:-80}" -y "${rows:-25}" "bash $work/run.sh $*"
     expect "${first:-PLATFORM CHECK}" "start"
 }
@@ -138,9 +116,7 @@ mkdir -p "$work/tmp" && chmod 555 "$work/tmp"
 tm send-keys -t e2e q
 expect_restored "before the environment check" 3
 rm -f "$work/status" "$work/stty" "$work/atexit.log"
-tm kill-server >/dev/null 2>&1
-runs=$((runs + 1))
-sock="$work/tmux-$runs"
+fresh_server
 VORN_SCREEN_HANDOFF="$work/victim" TMPDIR="$work/tmp" tm new-session -d -s e2e -x 80 -y 25 "bash $work/run.sh"
 expect "PLATFORM CHECK" "start with a hostile environment"
 tm send-keys -t e2e c
@@ -225,9 +201,7 @@ done
 
 # --- job control, from an interactive shell: a stop gives the terminal back, fg takes it again
 # and repaints. (A script's children cannot stop: their process group has no shell to answer.)
-tm kill-server >/dev/null 2>&1
-runs=$((runs + 1))
-sock="$work/tmux-$runs"
+fresh_server
 tm new-session -d -s e2e -x 80 -y 25 "cd $work && PS1='$ ' bash --norc --noprofile -i"
 expect '^\$' "interactive shell"
 tm send-keys -t e2e './termchk.exe' Enter
@@ -265,10 +239,8 @@ printf REFUSED | cmp -s - "$work/refusal.out" || fail "refusal into a file: '$(c
 
 # --- a terminal that is not ANSI, or one we do not know: one line on stderr, status 1 ---------
 for term in dumb adm3a; do
-    tm kill-server >/dev/null 2>&1
     rm -f "$work/status" "$work/stty" "$work/shell.err"
-    runs=$((runs + 1))
-    sock="$work/tmux-$runs"
+    fresh_server
     tm new-session -d -s e2e -x 80 -y 25 "TERM=$term bash $work/run.sh"
     expect_file "$work/status" "TERM=$term"
     [ "$(cat "$work/status")" = 1 ] || fail "TERM=$term: status $(cat "$work/status"), wanted 1"
@@ -277,8 +249,4 @@ for term in dumb adm3a; do
     [ "$(cat "$work/stty")" = same ] || fail "TERM=$term: tty settings changed"
 done
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed"
-    exit 1
-fi
-echo "all terminal checks passed"
+finish "terminal e2e"

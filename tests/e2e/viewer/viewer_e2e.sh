@@ -6,7 +6,6 @@
 # Usage: viewer_e2e.sh path/to/dist TOKEN
 set -u
 
-command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed: skipped"; exit 77; }
 dist=$(realpath "$1")
 token=$2
 [ -x "$dist/vornview.exe" ] || { echo "FAIL: no $dist/vornview.exe"; exit 1; }
@@ -16,30 +15,7 @@ first1=$(awk -F'|' '$1 == 1 && $2 + 0 == 1 { print $3 }' "$gallery")
 first2=$(awk -F'|' '$1 == 2 && $2 + 0 == 1 { print $3 }' "$gallery")
 [ -n "$first1" ] && [ -n "$first2" ] || { echo "FAIL: no first pictures in $gallery"; exit 1; }
 
-work=$(mktemp -d)
-runs=0
-sock="$work/tmux-$runs"
-tm() { tmux -S "$sock" -f /dev/null "$@"; }
-cleanup() { tm kill-server >/dev/null 2>&1; rm -rf "$work"; }
-trap cleanup EXIT
-
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-screen() { tm capture-pane -p -t e2e; }
-
-# Polls until the screen shows (or, with !, no longer shows) a pattern, for at most 10 seconds.
-wait_for() {
-    for _ in $(seq 200); do
-        if [ "$1" = "!" ]; then
-            screen | grep -Eq -- "$2" || return 0
-        else
-            screen | grep -Eq -- "$1" && return 0
-        fi
-        sleep 0.05
-    done
-    return 1
-}
-expect() { wait_for "$1" || { fail "$2: no '$1' on the screen"; screen | sed 's/^/  | /'; }; }
+. "$(dirname "$0")/../tmux_lib.sh"
 
 # Rows of the pane that show anything.
 filled_rows() { screen | grep -c '[^ ]'; }
@@ -94,9 +70,7 @@ start() {  # cols rows command...
     local cols=$1 rows=$2
     shift 2
     rm -f "$work/status" "$work/stty"
-    tm kill-server >/dev/null 2>&1
-    runs=$((runs + 1))
-    sock="$work/tmux-$runs"
+    fresh_server
     cat >"$work/run.sh" <<RUN
 cd "$dist"
 before=\$(stty -g)
@@ -194,5 +168,4 @@ else
     echo "no vorn.exe in $dist: the reader's hand-over is not checked"
 fi
 
-[ "$failures" -eq 0 ] && echo "viewer e2e: all passed"
-[ "$failures" -eq 0 ]
+finish "viewer e2e"

@@ -10,4 +10,4 @@ if [ ! -f "$web/index.html" ] || [ ! -f "$web/vorn.wasm" ]; then
 fi
 mkdir -p "$work"
 "$tool" "$work/chooser"
-exec node --test-reporter=spec "$src/tests/e2e/web/browser_test.mjs" "$web" "$work"
+exec node --test-reporter=tap "$src/tests/e2e/web/browser_test.mjs" "$web" "$work"

@@ -15,3 +15,14 @@ function(vorn_append_block target block block_target what)
     COMMENT "Appending the ${what} block to ${target}"
     VERBATIM)
 endfunction()
+
+# A library of one table the issue's table generator wrote (a path under VORN_TABLES_DIR), built
+# after the generator has run.
+function(vorn_issue_table target table)
+  set(_source ${VORN_TABLES_DIR}/${table})
+  set_source_files_properties(${_source} PROPERTIES GENERATED TRUE)
+  add_library(${target} STATIC ${_source})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${VORN_TABLES_DIR})
+  target_link_libraries(${target} PRIVATE vorn_warnings)
+  add_dependencies(${target} issue_tables)
+endfunction()

@@ -100,6 +100,39 @@ NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·'
                'o': ('°', 0x08), "'": ('∙', 0x0F)}
 
 
+
+# The snow line of the back range, pixel rows below row 24, column by column: ragged where the
+# gullies cut up into it and the ribs carry it down.
+SNOW_LINE = ('00000000000000000001020100213020103102013021030120402130201031020103'
+             '120302010200000')
+
+def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=None,
+           outline=None):
+    """A range of peaks under the skyline `line` (pixel rows by column). Each summit (column,
+    lean) sends a ridge down, leaning `lean` columns a pixel row: the face left of it toward
+    the light, the face right of it away. snow (lit, shaded) lies above the snow line (pixel
+    row, ragged offsets by column, deepest drift); rim lines the lit crest; outline sets the crest off from what stands behind."""
+    # Each summit owns the columns between the saddles either side of it.
+    saddles = [max(range(a[0], b[0] + 1), key=lambda x: line[x])
+               for a, b in zip(summits, summits[1:])]
+    def face(x, py):
+        k = sum(1 for sx in saddles if x > sx)
+        sx, lean = summits[k]
+        return x < sx + lean * (py - line[sx])
+    for x in range(1, 80):
+        top = line[x]
+        if outline is not None and c.pixels[top - 2][x - 1] is not None:
+            c.pix(x, top - 1, outline)
+        for py in range(top, floor):
+            is_lit = face(x, py)
+            colour = lit if is_lit else shade
+            if snow and py < snow_line[0] + int(snow_line[1][x]) and py - top < snow_line[2]:
+                colour = snow[0] if is_lit else snow[1]
+            elif rim is not None and py == top and is_lit:
+                colour = rim
+            c.pix(x, py, colour)
+
+
 def int3():
     c = Canvas()
     for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
@@ -111,20 +144,40 @@ def int3():
 
     w = logos.draw(c, 'kestrel', 3, 3, **KESTREL)
     x0 = 3 + w + 4
-    # The moon over the far hills, the near ridge black against them, a lake below.
-    paint(c, 66, 17, MOON)
-    far = ridge([(0, 30), (6, 28), (13, 23), (17, 25), (24, 21), (31, 26), (36, 24), (43, 28),
-                 (50, 25), (55, 27), (61, 31), (68, 29), (74, 32), (80, 30)])
-    near = ridge([(0, 36), (5, 34), (12, 37), (20, 33), (27, 36), (33, 35), (40, 39), (47, 37),
-                  (53, 34), (58, 36), (65, 38), (72, 35), (80, 38)])
+    # The moon low on the left lights the ranges from that side: the faces toward it in grey
+    # with snow on the peaks, the faces away from it in dark grey, the near hills black.
+    paint(c, 4, 17, MOON)
+    back = ridge([(0, 37), (5, 35), (9, 33), (13, 34), (17, 30), (21, 27), (24, 28), (27, 25),
+                  (30, 21), (33, 23), (35, 22), (38, 26), (41, 24), (44, 20), (47, 17),
+                  (50, 19), (52, 18), (56, 23), (59, 24), (62, 21), (65, 19), (68, 22),
+                  (71, 25), (74, 23), (77, 26), (80, 28)])
+    massif(c, back, [(9, 0.5), (21, 0.6), (30, 0.4), (35, 0.7), (47, 0.5), (52, 0.3),
+                     (65, 0.5), (74, 0.6)],
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), floor=39)
+    # Gullies cut down the lit faces under the snow; ribs catch the light on the dark ones.
+    for (x1, py1), (x2, py2), colour in [((44, 24), (41, 31), DGREY), ((49, 24), (47, 28), DGREY),
+                                         ((31, 25), (28, 30), DGREY), ((63, 24), (60, 31), DGREY),
+                                         ((25, 29), (24, 32), DGREY), ((39, 28), (38, 31), DGREY),
+                                         ((57, 25), (58, 30), GREY), ((69, 25), (70, 29), GREY),
+                                         ((35, 25), (36, 29), GREY)]:
+        for i in range(py2 - py1 + 1):
+            x = round(x1 + (x2 - x1) * i / max(1, py2 - py1))
+            under = c.pixels[py1 + i - 1][x - 1]
+            if under in (GREY, DGREY) and under != colour:
+                c.pix(x, py1 + i, colour)
+    middle = ridge([(0, 31), (3, 30), (7, 29), (10, 27), (13, 29), (17, 32), (21, 33), (25, 31),
+                    (29, 30), (33, 32), (36, 34), (39, 33), (42, 30), (45, 28), (48, 29),
+                    (51, 31), (55, 33), (59, 32), (62, 29), (64, 30), (67, 32), (71, 31),
+                    (75, 28), (78, 30), (80, 31)])
+    massif(c, middle, [(10, 0.5), (29, 0.4), (45, 0.6), (62, 0.4), (75, 0.5)],
+           lit=GREY, shade=DGREY, rim=WHITE, outline=BLACK, floor=39)
+    near = ridge([(0, 38), (6, 36), (12, 37), (20, 35), (27, 37), (33, 36), (40, 39), (47, 38),
+                  (53, 36), (58, 37), (65, 38), (72, 36), (80, 38)])
     for x in range(1, 80):
-        lit_far = far[x + 1] > far[x - 1]  # faces the moon
-        for py in range(far[x], 39):
-            c.pix(x, py, GREY if py == far[x] and lit_far else DGREY)
         lit_near = near[x + 1] > near[x - 1]
         for py in range(near[x], 39):
-            c.pix(x, py, (GREY if lit_near else DGREY) if py == near[x] else BLACK)
-    # Pines on the near ridge, each its own height, black against the far hills.
+            c.pix(x, py, (DGREY if lit_near else BLACK) if py == near[x] else BLACK)
+    # Pines on the near ridge, each its own height, black against the ranges.
     for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
         top = near[cx] - h
         for py in range(top, near[cx] + 1):
@@ -133,13 +186,6 @@ def int3():
                 c.pix(x, py, BLACK)
         c.pix(cx, top - 1, BLACK)
     c.flatten()
-    # The far hills fade into the mist that lies in the valley, lighter toward the bottom.
-    mist = [(FULL, 0x08), (DARK, 0x78), (MEDIUM, 0x78), (LIGHT, 0x78)]
-    for x in range(1, 80):
-        crest, floor = (far[x] + 1) // 2 + 1, (near[x] - 1) // 2
-        for y in range(crest, floor):
-            step = (y - crest) * len(mist) // max(1, floor - crest)
-            c.put(x, y, *mist[min(step, len(mist) - 1)])
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -160,14 +206,16 @@ def int3():
     c.text(49, 8, 'kst!', 0x08)
     c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
     c.hline(1, 79, 20, '▀', 0x08)  # the far shore under the ridge
-    for x, y, ch, a in [(70, 20, '▀', 0x0F), (71, 20, '▀', 0x0F), (72, 20, '▀', 0x07),
-                        (69, 20, '▀', 0x07), (73, 20, '▀', 0x07),
-                        (68, 21, '─', 0x07), (70, 21, '─', 0x0F), (71, 21, '─', 0x0F),
-                        (73, 21, '─', 0x07), (75, 21, '─', 0x08), (66, 21, '·', 0x08),
-                        (65, 22, '·', 0x08), (67, 22, '─', 0x08), (69, 22, '─', 0x07),
-                        (71, 22, '─', 0x07), (72, 22, '─', 0x0F), (74, 22, '─', 0x07),
-                        (77, 22, '─', 0x08), (61, 21, '·', 0x08), (54, 22, '─', 0x08),
-                        (36, 21, '·', 0x08), (21, 22, '─', 0x08), (9, 21, '·', 0x08)]:
+    # Under the moon its path: bright and narrow at the shore, broken wider toward the viewer.
+    for x, y, ch, a in [(9, 20, '▀', 0x0F), (10, 20, '▀', 0x0F), (11, 20, '▀', 0x07),
+                        (8, 20, '▀', 0x07), (12, 20, '▀', 0x07),
+                        (7, 21, '─', 0x07), (9, 21, '─', 0x0F), (10, 21, '─', 0x0F),
+                        (12, 21, '─', 0x07), (14, 21, '─', 0x08), (5, 21, '·', 0x08),
+                        (3, 22, '─', 0x08), (5, 22, '─', 0x07), (6, 22, '─', 0x07),
+                        (8, 22, '─', 0x0F), (9, 22, '─', 0x0F), (11, 22, '─', 0x07),
+                        (13, 22, '─', 0x07), (16, 22, '─', 0x08), (18, 21, '·', 0x08),
+                        (24, 22, '─', 0x08), (37, 21, '·', 0x08), (52, 22, '─', 0x08),
+                        (66, 21, '·', 0x08), (75, 22, '·', 0x08)]:
         c.put(x, y, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2

@@ -726,46 +726,74 @@ def intsel():
     c.text(34, 1, ' issue four ', 0x07)
     logos.draw(c, 'kestrel', 15, 3, **KESTREL)
     c.flatten()
-    c.text(66, 7, 'kst!', 0x08)
-    c.text(27, 9, 'winter 1993 · the ansi & vga scene', 0x07)
-    c.text(33, 10, 'four ways to read it', 0x08)
-    # Four small pictures, one for each way to read the issue, and the tag of the artist who
-    # drew it.
-    views = [['........ff..', '.......fff7.', '........77..', '....88......', '..8888888...',
-              '888888888888'],
-             ['.4444444444.', '44cccccc4444', 'cccceeeeccc4', 'ccceeeeeeccc', '.....ee.....'],
-             ['.....dd.....', '....dffd1...', '.5555ddd1555', '....dd511...', '.....11.....',
-              '............'],
-             ['..a.....a...', '.aa2...a22..', '.a22..aa222.', 'aa222.a2222.', 'aa2222a22222',
-              '............']]
+    c.text(67, 7, 'kst!', 0x08)
+    c.hline(15, 66, 9, '─', 0x08)
+    # Four small pictures, one for each way to read the issue, each its artist's motif in its
+    # own colours and light, the tag of the artist under it.
+    views = [
+        # Kestrel: the moon low on the left, two snow peaks lit from it, the far one dimmer.
+        ['.ff.........7.',
+         'ffff.......777.',
+         'fff7.....f.7778',
+         '.f7.....ff78778',
+         '....f..ff77888.',
+         '...ff7ff778888.',
+         '..f77f777788888',
+         '.87777778888888'],
+        # Tallowmere: the sun half down into the sea, the red sky brightest round it, its path
+        # on the water in short strokes.
+        ['..4444444444...',
+         '.4444cccccc4444',
+         '4444c444444c444',
+         '444cc4eeee4cc44',
+         '4444ceeeeeec444',
+         'cccceeeeeeeeccc',
+         '....c.eeee.c...',
+         '......eeee.....'],
+        # Rook: the ringed planet, lit from the upper left, the ring's shadow across it.
+        ['.....fbb99.....',
+         '....bfbb999....',
+         '....bbb99991...',
+         '5..bbbb999111.5',
+         '.ddddddddddddd.',
+         '....11111111...',
+         '.....111111....',
+         '......111......'],
+        # Kelpie: three firs of three heights, lit on the side toward the moon.
+        ['......a....ff..',
+         '.....2a...fff7.',
+         '..a..2a....77..',
+         '.2a.22aa....a..',
+         '.2aa22aa...2a..',
+         '22aa222aa..2aa.',
+         '22aa2222aa22aaa',
+         '666666666666666']]
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
     for i, view in enumerate(views):
         x0 = 12 + i * 16
-        paint(c, x0, 21, view)
+        paint(c, x0, 19, view)
         tag, a = tags[i]
-        c.text(x0, 14, str(i + 1), 0x0F)
-        c.text(x0 + 2, 14, tag, a)
+        c.text(x0 + (15 - len(tag)) // 2, 14, tag, a)
     c.flatten()
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
     c.hline(1, 80, 18, '─', 0x08)
-    c.put(23, 18, '┬', 0x07)
-    c.put(57, 18, '┬', 0x07)
+    c.put(23, 18, '┬', 0x08)
+    c.put(57, 18, '┬', 0x08)
     for y in range(19, 23):
         c.fill(1, y, 57, y, ' ', 0x00)
-        c.put(23, y, '│', 0x07)
-        c.put(57, y, '│', 0x07)
+        c.put(23, y, '│', 0x08)
+        c.put(57, y, '│', 0x08)
     c.hline(1, 80, 23, '─', 0x08)
-    c.put(23, 23, '┴', 0x07)
-    c.put(57, 23, '┴', 0x07)
+    c.put(23, 23, '┴', 0x08)
+    c.put(57, 23, '┴', 0x08)
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
+    c.economise()
     sky(c, 1, 2, ["",
                   "       +",
-                  "", "", "", "", "", "", "",
-                  "                                                                          ."],
-        NIGHT_STARS)
+                  ], NIGHT_STARS)
     return c
 
 

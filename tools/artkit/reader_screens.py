@@ -312,32 +312,65 @@ def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
             k += 3
 
 
+# The rays of the setting sun: (angle from straight up, degrees; half width), placed by hand
+# so that no two are alike.
+SUN_RAYS = [(-74, 7), (-47, 5), (-22, 8), (9, 5), (33, 9), (62, 6)]
+
+
+def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
+    """A sky in flat zones of colour round a low sun at pixel (cx, cpy): zones (out to distance,
+    colour) from the sun outward. The rays cross the next-to-last zone in ray_colour, so that the
+    light fans out in spokes with stepped half-block edges and stops short of the dark."""
+    for py in range(py1, py2 + 1):
+        for x in range(x1, x2 + 1):
+            dx, dy = (x - cx) * 0.9, py - cpy
+            d = math.hypot(dx, dy)
+            ang = math.degrees(math.atan2(dx, -dy))
+            colour = zones[-1][1]
+            for out, zone in zones:
+                if d < out:
+                    colour = zone
+                    break
+            if zones[-3][0] <= d < zones[-2][0] - 3 and any(abs(ang - a) < w for a, w in rays):
+                colour = ray_colour
+            c.pix(x, py, colour)
+
+
+def sunset_letters(mask, toward):
+    """Letters standing black against a low sun at mask column `toward`: their undersides catch
+    the light, yellow nearest the sun, light red further out."""
+    def light(m, x, y):
+        if logos.ink(m, x, y + 1) or y < len(m) // 2:
+            return BLACK
+        return YELLOW if abs(x - toward) < 20 else LRED
+    return light
+
+
 def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    glow(c, 1, 80, 2, 15, 40.5, 16, 24, RAMP_SUNSET, 0.12)
-    c.disc(40.5, 31.5, 11, lambda py: YELLOW)
-    for py, spans in [(25, [(35, 44)]), (28, [(30, 37), (44, 50)])]:
-        for x1, x2 in spans:  # thin clouds across the sun
-            for x in range(x1, x2 + 1):
-                if c.pixels[py - 1][x - 1] is not None:
-                    c.pix(x, py, RED)
-    for py in range(33, 51):
-        for x in range(1, 81):
-            c.pixels[py - 1][x - 1] = None
-    logos.draw(c, 'tallowmere', 16, 7, light=logos.rim(BLACK, LRED, 40 - 16, 12))
+    sun_x, sun_py = 40.5, 32.5
+    sunset_sky(c, 1, 80, 3, 32, sun_x, sun_py,
+               [(9.5, YELLOW), (10.5, RED), (26, LRED), (42, RED), (99, BLACK)], SUN_RAYS, LRED)
+    # The letters, and under them their depth in dark red, toward the viewer.
+    mask = logos.TALLOWMERE
+    lx, lpy = 16, 7
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(lx + x, lpy + y + 1, RED)
+    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(mask, sun_x - lx))
     c.flatten()
     for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
         c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
-    for x in range(1, 81):  # the horizon glows under the sun
-        d = abs(x - 40.5)
-        c.put(x, 16, '▀', 0x0E if d < 12 else 0x0C if d < 19 else 0x04)
+    # The white heat low in the sun, where it touches the sea.
+    for y, x1, x2 in [(14, 39, 42), (15, 37, 44), (16, 35, 46)]:
+        c.hline(x1, x2, y, '█', 0x0F)
     c.fill(1, 17, 80, 24, ' ', 0x00)
-    sun_on_water(c, 40.5, 17, 24, 13, 1.4, (YELLOW, LRED, RED))
-    for x, y in [(6, 18), (16, 20), (62, 19), (71, 21), (9, 23), (58, 23)]:  # far swell
-        c.text(x, y, '──', 0x04 if y < 21 else 0x01)
+    sea_glitter(c, sun_x)
     c.text(73, 24, 'tlw/hl', 0x04)
+    c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
     c.text(7, 25, 'issue four', 0x70)
@@ -349,6 +382,37 @@ def int1():
         x = c.text(x, 25, key, 0x74) + 1
         x = c.text(x, 25, what, 0x70) + 2
     return c
+
+
+# The sun's path on the sea, placed stroke by stroke: (pixel row under the horizon, offset from
+# the sun's column, length, colour). Wide and doubled near the horizon, then shorter, thinner
+# and further apart toward the viewer, each row broken in its own place.
+SEA_PATH = [
+    (0, -16, 33, 'c'), (0, -10, 21, 'e'), (1, -13, 5, 'c'), (1, -7, 15, 'e'), (1, 9, 4, 'c'),
+    (3, -11, 3, 'c'), (3, -7, 9, 'e'), (3, 3, 5, 'e'), (3, 9, 3, 'c'),
+    (4, -5, 6, 'e'), (4, 2, 3, 'c'),
+    (6, -9, 4, 'c'), (6, -4, 7, 'e'), (6, 4, 3, 'c'),
+    (8, -6, 2, 'c'), (8, -3, 4, 'e'), (8, 2, 4, 'e'), (8, 7, 2, 'c'),
+    (9, -2, 3, 'e'),
+    (11, -5, 3, 'c'), (11, -1, 4, 'e'), (11, 4, 2, 'c'),
+    (13, -3, 2, 'e'), (13, 0, 3, 'c'), (13, -8, 2, '4'),
+    (14, 1, 2, 'e'),
+    (15, -4, 2, 'c'), (15, 0, 1, 'e'), (15, 5, 2, '4'),
+]
+# The far swell either side, catching the red of the sky: (pixel row, column, length).
+SEA_SWELL = [(2, 12, 5), (2, 61, 6), (1, 26, 3), (3, 3, 4), (3, 70, 4), (5, 18, 3), (6, 52, 4),
+             (8, 8, 3), (9, 65, 3), (11, 22, 2), (13, 57, 3), (15, 5, 2)]
+
+
+def sea_glitter(c, cx):
+    """The sun's path on the water, and the far swell either side catching the sky's red."""
+    for i, off, n, colour in SEA_PATH:
+        for x in range(int(cx) + off, int(cx) + off + n):
+            c.pix(x, 33 + i, int(colour, 16))
+    for i, x, n in SEA_SWELL:
+        for k in range(n):
+            c.pix(x + k, 33 + i, RED if i < 9 else BLUE)
+    c.flatten()
 
 
 # While an article is read, colour 14 shows crimson: this header keeps it for the clouds.

@@ -336,13 +336,13 @@ def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
             c.pix(x, py, colour)
 
 
-def sunset_letters(mask, toward):
+def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
     """Letters standing black against a low sun at mask column `toward`: their undersides catch
-    the light, yellow nearest the sun, light red further out."""
+    the light, in `lit` nearest the sun, `far` further out."""
     def light(m, x, y):
         if logos.ink(m, x, y + 1) or y < len(m) // 2:
             return BLACK
-        return YELLOW if abs(x - toward) < 20 else LRED
+        return lit if abs(x - toward) < reach else far
     return light
 
 
@@ -360,7 +360,7 @@ def int1():
         for x, ch in enumerate(line):
             if ch != '.' and not logos.ink(mask, x, y + 1):
                 c.pix(lx + x, lpy + y + 1, RED)
-    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(mask, sun_x - lx))
+    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(sun_x - lx))
     c.flatten()
     for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
         c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
@@ -422,42 +422,21 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
 
 def hdr2():
     c = Canvas()
-    # The sun going down on the horizon under the letters; its glow runs out in rings: light
-    # red, then a wide calm red that the black letters stand on, black in the far corners.
-    sx, spy = 25.5, 17.5
-    def glow(x, py):
-        return math.hypot((x - sx) * 1.1, py - spy)
-    for py in range(1, 19):
-        for x in range(1, 49):
-            d = glow(x, py)
-            c.pix(x, py, WHITE if d < 3.6 else LRED if d < 6 else RED if d < 24 else BLACK)
+    # The sun of the main screen going down under the letters, white while the page is read:
+    # the same rings and rays round it, the letters black against them, their feet lit.
+    sx, spy = 25.5, 18.5
+    sunset_sky(c, 1, 48, 1, 17, sx, spy,
+               [(4.5, WHITE), (5.5, RED), (13, LRED), (25, RED), (99, BLACK)],
+               [(-58, 9), (-20, 7), (34, 9)], LRED)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
     x0, py0 = 2, 2
-    letters = set()
-    def inked(x, y):
-        return 0 <= y < len(mask) and 0 <= x < len(mask[y]) and mask[y][x] == '#'
-    for y in range(-1, len(mask) + 1):
-        for x in range(-1, len(mask[0]) + 1):
-            if inked(x, y):  # lit where the stroke's top is open to the sky
-                colour = LRED if not any(inked(x, k) for k in range(y)) else BLACK
-            elif any(inked(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                colour = RED
-            else:
-                continue
-            c.pix(x0 + x, py0 + y, colour)
-            letters.add((x0 + x, (py0 + y + 1) // 2))
-    # Streaks of thin cloud low on either side of the sun, crimson while the article is read.
-    for x1, x2, py in [(3, 14, 16), (9, 17, 14), (35, 44, 16), (33, 37, 14)]:
-        for x in range(x1, x2 + 1):
-            c.pix(x, py, YELLOW)
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(x0 + x, py0 + y + 1, RED)
+    logos.draw(c, 'tallowmere', x0, py0, mask=mask,
+               light=sunset_letters(sx - x0, lit=WHITE, reach=12))
     c.flatten()
-    for y in range(1, 10):  # the glow fades into the dark in one step, round the rings
-        for x in range(1, 49):
-            d = glow(x, 2 * y - 0.5)
-            if (x, y) in letters or c.get(x, y) not in ((FULL, 0x04), (FULL, 0x00)):
-                continue
-            if 23 <= d < 27.5:
-                c.put(x, y, '░', 0x04)
     c.put(49, 1, ' ', 0x00)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
@@ -468,10 +447,7 @@ def hdr2():
     c.hline(51, 80, 7, '─', 0x04)
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
-    for x in range(1, 81):  # the horizon under the sun
-        d = abs(x - sx)
-        if c.get(x, 9) is None:
-            c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 7 else 0x04)
+    c.hline(49, 80, 9, '▀', 0x04)  # the horizon runs on under the panel
     c.text(42, 8, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)

@@ -625,33 +625,51 @@ def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
             c.pix(x, py, lit if edge and k > 1 else body)
 
 
-# The near firs, each drawn once: a tall spruce, a broad old fir, one the wind broke, a young one.
-FIRS = {
-    'spruce': ['.....#.....', '.....#.....', '....###....', '....###....', '...#####...',
-               '....###....', '...#####...', '..#######..', '...#####...', '..#######..',
-               '.#########.', '..#######..', '.#########.', '###########', '.....#.....'],
-    'broad': ['......#......', '.....###.....', '....#####....', '...#######...',
-              '....#####....', '..#########..', '...#######...', '.###########.',
-              '..#########..', '#############', '.....###.....'],
-    'broken': ['....#.......', '....##......', '...###......', '...####.....', '..######....',
-               '...#####....', '..########..', '.#########..', '..########..', '.##########.',
-               '############', '.....##.....'],
-    'young': ['...#...', '..###..', '.#####.', '..###..', '.#####.', '#######', '...#...'],
-}
+def give_way(c, colour):
+    """Where a pixel of `colour` shares a cell with another bright colour, which the card
+    cannot show, it turns black: an outline where what is behind meets what is in front."""
+    for y in range(c.h):
+        for x in range(c.w):
+            t, b = c.pixels[2 * y][x], c.pixels[2 * y + 1][x]
+            if t is not None and b is not None and t >= 8 and b >= 8 and t != b:
+                if t == colour:
+                    c.pixels[2 * y][x] = BLACK
+                elif b == colour:
+                    c.pixels[2 * y + 1][x] = BLACK
 
 
-def near_fir(c, name, cx, base, light_x, flip=False):
-    """A fir from FIRS standing on pixel row `base`, lit on the side toward the moon; its foot in
-    brown."""
-    rows = [r[::-1] for r in FIRS[name]] if flip else FIRS[name]
-    x0 = cx - len(rows[0]) // 2
-    for i, row in enumerate(rows):
-        py = base - len(rows) + 1 + i
-        xs = [x for x, ch in enumerate(row) if ch == '#']
-        trunk = i == len(rows) - 1
-        for x in xs:
-            lit = x == (xs[-1] if light_x > cx else xs[0]) and i > 0
-            c.pix(x0 + x, py, BROWN if trunk else LGREEN if lit else GREEN)
+def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROWN, lit_from=0.35):
+    """A fir standing on pixel row `base`, built of tiers of branches from the top down: each
+    (rows, widest half width) widens from the tier above and ends in drooping tips, one side
+    longer than the other by `lean`. Each tier is lit on its upper side toward the moon at
+    light_x (from lit_from of the way out) and falls into shade below and away: colours are
+    (shade, body, lit)."""
+    shade, body, lit = colours
+    toward = 1 if light_x > cx else -1
+    rows = [(0.0, 0, 1)] * top
+    start = 0.6
+    for n, widest in tiers:
+        for k in range(n):
+            rows.append((start + (widest - start) * (k + 1) / n, k, n))
+        start = widest * 0.35
+    py = base - len(rows)
+    for half, k, n in rows:
+        left = int(round(cx - half * (1 + lean)))
+        right = int(round(cx + half * (1 - lean)))
+        last = k == n - 1 and n > 1
+        for x in range(left, right + 1):
+            side = (x - cx) * toward / max(1.0, half)  # -1 away from the moon .. 1 toward it
+            if last:
+                colour = lit if side > 0.7 else shade if side < -0.45 else body
+            else:
+                colour = lit if side > lit_from + 0.25 * k / n else body
+            c.pix(x, py, colour)
+        if last:  # the branch ends droop half a cell below the tier
+            for x, out in ((left - 1, -1), (right + 1, 1)):
+                c.pix(x, py, lit if out == toward else shade)
+                c.pix(x - out, py + 1, lit if out == toward else shade)
+        py += 1
+    c.pix(cx, base, trunk)
 
 
 def int4():
@@ -692,12 +710,27 @@ def int4():
     # Dusk over the forest, brightest where the moon comes up between the firs.
     moon_x = 53
     paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
-    for cx, h in [(4, 9), (13, 8), (22, 10), (31, 8), (39, 9), (62, 9), (70, 8), (77, 10)]:
-        fir(c, cx, 39, h, DGREY, DGREY, moon_x)  # the far firs, grey in the dusk
-    for name, cx, flip in [('spruce', 7, False), ('broad', 17, False), ('broken', 27, False),
-                           ('young', 35, False), ('spruce', 44, True), ('broad', 61, True),
-                           ('broken', 69, True), ('young', 74, True), ('spruce', 79, False)]:
-        near_fir(c, name, cx, 42, moon_x, flip)
+    # The far firs, grey in the dusk, lit on their edges toward the moon.
+    for cx, base, tiers, lean in [
+            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1), (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
+            (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
+            (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
+            (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
+            (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
+        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, GREY), lean, top=1, trunk=DGREY,
+                   lit_from=0.7)
+    # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
+    for cx, tiers, lean, top in [
+            (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),
+            (16, [(2, 1.2), (3, 2.2), (3, 3.2)], -0.1, 1),
+            (25, [(3, 2.0), (3, 3.2), (4, 4.6), (4, 6.0)], 0.05, 1),
+            (35, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.2)], 0.25, 2),
+            (44, [(2, 1.0), (2, 1.8), (3, 2.6)], -0.1, 1),
+            (63, [(2, 1.5), (3, 2.5), (3, 3.5), (3, 4.6), (3, 5.4)], -0.1, 1),
+            (71, [(2, 1.2), (3, 2.3), (4, 3.2)], 0.15, 1),
+            (78, [(2, 1.8), (3, 3.0), (4, 4.2), (4, 5.0)], -0.05, 1)]:
+        tiered_fir(c, cx, 42, tiers, moon_x, (BLACK, GREEN, LGREEN), lean, top)
+    give_way(c, DGREY)
     c.flatten()
     sky(c, 1, 14, [
         "                                        ,                         '",

@@ -107,7 +107,7 @@ SNOW_LINE = ('000000000000000000010201002130201031020130210301204021302010310201
              '120302010200000')
 
 def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=None,
-           outline=None):
+           outline=None, x_range=range(1, 80)):
     """A range of peaks under the skyline `line` (pixel rows by column). Each summit (column,
     lean) sends a ridge down, leaning `lean` columns a pixel row: the face left of it toward
     the light, the face right of it away. snow (lit, shaded) lies above the snow line (pixel
@@ -119,7 +119,7 @@ def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=N
         k = sum(1 for sx in saddles if x > sx)
         sx, lean = summits[k]
         return x < sx + lean * (py - line[sx])
-    for x in range(1, 80):
+    for x in x_range:
         top = line[x]
         if outline is not None and c.pixels[top - 2][x - 1] is not None:
             c.pix(x, top - 1, outline)
@@ -241,41 +241,41 @@ def int3():
 
 def hdr1():
     c = Canvas()
-    small = logos.squash(logos.KESTREL, {3, 8})
-    w = logos.draw(c, 'kestrel', 2, 1, mask=small, **KESTREL)
+    small = logos.squash(logos.KESTREL, {3, 6, 9})
+    w = logos.draw(c, 'kestrel', 2, 2, mask=small, **KESTREL)
     x0 = 2 + w + 4
-    # The far hills of the main screen, their mist, under the header's text.
-    hills = ridge([(x0 - 2, 9), (x0 + 3, 8), (x0 + 8, 9), (x0 + 13, 6), (x0 + 18, 8),
-                   (x0 + 21, 7), (80, 9)])
-    for x in range(x0 - 2, 81):
-        for py in range(hills[x], 11):
-            c.pix(x, py, GREY if py == hills[x] and hills[x + 1] > hills[x - 1] else DGREY)
+    # The snow peaks of the main screen, small, lit from the same moon on the left.
+    peaks = ridge([(54, 11), (58, 8), (60, 9), (64, 6), (67, 9), (69, 8), (71, 10), (75, 5),
+                   (78, 8), (80, 9)])
+    massif(c, peaks, [(58, 0.3), (64, 0.4), (69, 0.3), (75, 0.5)],
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(8, '0' * 66 + '10' * 8, 3), floor=11,
+           x_range=range(54, 81))
     c.flatten()
     c.text(x0, 1, 'the article reader', 0x0F)
     c.text(x0, 2, 'issue four', 0x07)
     c.text(x0 + 11, 2, '·', 0x08)
     c.text(x0 + 13, 2, 'winter 1993', 0x07)
-    c.text(x0 + 19, 3, 'kst!', 0x08)
-    sky(c, x0, 3, ["  ,    .     +     "], NIGHT_STARS)
+    c.text(x0 - 1, 3, 'kst!', 0x08)
     c.fill(1, 6, 80, 6, ' ', 0x00)
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
     c.fill(1, 8, 80, 8, ' ', 0x00)
-    for x in range(1, 23):  # rules that fade towards the bar
-        c.put(x, 8, '░▒▓'[min(2, x // 8)], 0x08)
-    for x in range(50, 81):
-        c.put(x, 8, '▓▒░'[min(2, (x - 50) // 10)], 0x08)
+    c.hline(2, 22, 8, '─', 0x08)  # a rule either side of the bar, ends set off
+    c.put(1, 8, '■', 0x07)
+    c.hline(50, 79, 8, '─', 0x08)
+    c.put(80, 8, '■', 0x07)
     c.text(24, 8, 'read', 0x08)
     c.text(32, 8, '0', 0x07)
     c.text(45, 8, '100%', 0x07)
-    for x in range(1, 81):
-        ramp_cell(c, x, 23, 0.3 - abs(x - 40.5) / 200.0, RAMP_GREY)
+    c.hline(1, 80, 23, '─', 0x08)
+    c.text(36, 23, '■ VORN ■', 0x07)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS[:3] + [('Esc', 'back to the list')], 0x0F, 0x08)
     c.text(2, 25, 'VORN', 0x07)
     c.text(7, 25, '· issue four · The Glass Orchard WHQ +1 (555) 013-4471', 0x08)
     c.text(65, 25, 'art ', 0x08)
     c.text(69, 25, 'Kestrel', 0x07)
+    c.economise()
     return c
 
 

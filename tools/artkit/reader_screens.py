@@ -558,29 +558,33 @@ SMALL_PLANET = ['........dd........',
 
 
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header keeps it for the small
-    # planet's ring and the logo's base line, lit by the same far sun.
+    # While an article is read, colour 5 shows orange: this header keeps it for the back of the
+    # small planet's ring, lit by the same far sun as the main screen.
     c = Canvas()
-    c.fill(1, 1, 34, 1, ' ', 0x00)  # a row of sky over the letters
-    def light(mask, x, y):  # the left half of each letter faces the light, the rest is blue
-        if y == len(mask) - 1:
-            return MAGENTA
-        for start, width in ((0, 7), (9, 6), (17, 6), (25, 7)):
-            if start <= x < start + width:
-                lit = x - start < width / 2
-        return (WHITE if y < 6 else LCYAN) if lit else LBLUE
-    w = logos.draw(c, 'rook', 2, 3, mask=logos.ROOK_SMALL, light=light)
-    paint(c, 61, 1, SMALL_PLANET)
+    starts = [0, 8, 17, 25]
+    def lit(letter, x, y, width):
+        """Main screen's light: the left half of each letter toward the far sun at the upper
+        left, white at the top falling to cyan; the right half in blue."""
+        far = y + (starts[letter] + x) / 8
+        if x < width / 2:
+            return WHITE if far < 3 else LCYAN if far < 6 else CYAN
+        return LBLUE if far < 5 else BLUE
+    logos.set_cells(c, 2, 2, logos.ROOK6, lit, gap=2)
+    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, MAGENTA, False)
+    ball(c, 72, 6, 4.6, [(0.05, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
+    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, LMAGENTA, True)
+    for lit in (WHITE, LCYAN, LBLUE):  # the ring's shadow on the globe, just behind it
+        give_way(c, lit, BLUE, against=LMAGENTA)
     c.flatten()
-    c.text(2, 7, 'rk/9f', 0x09)
+    c.text(34, 7, 'rk/9f', 0x09)
     x0 = 40
     c.text(x0, 1, 'issue four', 0x0D)
     c.text(x0, 2, 'winter 1993', 0x09)
     c.text(x0, 3, 'the article reader', 0x0D)
-    c.fill(35, 5, 80, 6, ' ', 0x00)
+    c.fill(35, 5, 62, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
-    c.hline(23, 80, 7, '─', 0x01)
+    c.hline(40, 80, 7, '─', 0x01)
     c.fill(21, 8, 80, 8, ' ', 0x00)
     c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
@@ -625,17 +629,18 @@ def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
             c.pix(x, py, lit if edge and k > 1 else body)
 
 
-def give_way(c, colour):
-    """Where a pixel of `colour` shares a cell with another bright colour, which the card
-    cannot show, it turns black: an outline where what is behind meets what is in front."""
+def give_way(c, colour, to=BLACK, against=None):
+    """Where a pixel of `colour` shares a cell with another bright colour (or with `against`
+    alone, if given), which the card cannot show, it turns `to`: black for an outline where what
+    is behind meets what is in front, a dark shade for a shadow cast across."""
     for y in range(c.h):
         for x in range(c.w):
-            t, b = c.pixels[2 * y][x], c.pixels[2 * y + 1][x]
-            if t is not None and b is not None and t >= 8 and b >= 8 and t != b:
-                if t == colour:
-                    c.pixels[2 * y][x] = BLACK
-                elif b == colour:
-                    c.pixels[2 * y + 1][x] = BLACK
+            pair = [c.pixels[2 * y][x], c.pixels[2 * y + 1][x]]
+            for i in (0, 1):
+                other = pair[1 - i]
+                if pair[i] == colour and other is not None and other >= 8 and other != colour and (
+                        against is None or other == against):
+                    c.pixels[2 * y + i][x] = to
 
 
 def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROWN, lit_from=0.35):

@@ -761,16 +761,19 @@ def int4():
 
 
 def hdr3():
-    # While an article is read, colour 2 shows lilac: this header keeps it for the dusk behind
-    # the firs and the rule; the firs and the logo are light green, the logo shaded in cyan.
+    # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
+    # firs and the logo are light green shaded in cyan.
     c = Canvas()
     logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN})
-    for x in list(range(1, 17)) + list(range(65, 81)):  # dusk low behind the firs
-        for y, ch, a in [(2, '░', 0x02), (3, '▒', 0x02), (4, ' ', 0x20)]:
-            c.put(x, y, ch, a)
-    for cx, h in [(3, 8), (8, 5), (13, 9), (68, 7), (73, 9), (78, 5)]:
-        fir(c, cx, 8, h, BLACK, LGREEN, 40, spread=0.3)
+    # Fir tops either side, as on the main screen, lit on the side toward the letters.
+    for cx, tiers, lean in [(4, [(2, 1.2), (3, 2.4), (2, 3.0)], 0.1),
+                            (9, [(2, 1.0), (2, 1.8)], -0.1),
+                            (13, [(2, 1.2), (3, 2.2)], 0.0),
+                            (68, [(2, 1.2), (3, 2.1)], -0.05),
+                            (72, [(2, 1.0), (2, 1.7)], 0.15),
+                            (77, [(2, 1.3), (2, 2.2), (3, 3.0)], 0.0)]:
+        tiered_fir(c, cx, 9, tiers, 40, (BLACK, CYAN, LGREEN), lean, top=1)
     c.flatten()
     c.hline(1, 16, 5, '▀', 0x06)
     c.hline(65, 80, 5, '▀', 0x06)
@@ -785,12 +788,13 @@ def hdr3():
     c.text(45, 9, '100%', 0x0A)
     sky(c, 1, 9, ["                    '                                                ' "],
         DUSK_STARS)
-    c.text(66, 1, 'kelpie/nj', 0x0A)
+    c.text(70, 6, 'kelpie/nj', 0x03)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0A, 0x07)
     c.text(2, 25, 'VORN', 0x0A)
     c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471', 0x07)
+    c.economise()
     return c
 
 

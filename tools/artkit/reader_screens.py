@@ -806,56 +806,43 @@ def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    logos.draw(c, 'kestrel', 15, 3, **KESTREL)
+    logos.draw(c, 'kestrel', 15, 5, mask=logos.squash(logos.KESTREL, {3, 8}), **KESTREL)
     c.flatten()
     c.text(67, 7, 'kst!', 0x08)
-    c.hline(15, 66, 9, '─', 0x08)
-    # Four small pictures, one for each way to read the issue, each its artist's motif in its
-    # own colours and light, the tag of the artist under it.
-    views = [
-        # Kestrel: the moon low on the left, two snow peaks lit from it, the far one dimmer.
-        ['.ff.........7.',
-         'ffff.......777.',
-         'fff7.....f.7778',
-         '.f7.....ff78778',
-         '....f..ff77888.',
-         '...ff7ff778888.',
-         '..f77f777788888',
-         '.87777778888888'],
-        # Tallowmere: the sun half down into the sea, the red sky brightest round it, its path
-        # on the water in short strokes.
-        ['..4444444444...',
-         '.4444cccccc4444',
-         '4444c444444c444',
-         '444cc4eeee4cc44',
-         '4444ceeeeeec444',
-         'cccceeeeeeeeccc',
-         '....c.eeee.c...',
-         '......eeee.....'],
-        # Rook: the ringed planet, lit from the upper left, the ring's shadow across it.
-        ['.....fbb99.....',
-         '....bfbb999....',
-         '....bbb99991...',
-         '5..bbbb999111.5',
-         '.ddddddddddddd.',
-         '....11111111...',
-         '.....111111....',
-         '......111......'],
-        # Kelpie: three firs of three heights, lit on the side toward the moon.
-        ['......a....ff..',
-         '.....2a...fff7.',
-         '..a..2a....77..',
-         '.2a.22aa....a..',
-         '.2aa22aa...2a..',
-         '22aa222aa..2aa.',
-         '22aa2222aa22aaa',
-         '666666666666666']]
+    c.hline(15, 66, 8, '─', 0x08)
+    # Four small pictures, one for each way to read the issue: each its artist's main screen in
+    # little, drawn with the same tools, colours and light; the artist's tag under it.
+    top, floor = 17, 27
+    # Kestrel: snow peaks lit from the moon low on the left.
+    paint(c, 12, top, ['.ff.', 'ffff', 'ff77', '.77.'])
+    peaks = ridge([(11, 27), (13, 25), (16, 21), (18, 23), (22, 17), (25, 21), (27, 23)])
+    massif(c, peaks, [(16, 0.3), (22, 0.45)], lit=GREY, shade=DGREY, floor=floor,
+           snow=(WHITE, GREY), snow_line=(21, '0' * 16 + '10210201000', 4), x_range=range(12, 27))
+    # Tallowmere: the sun going down into the sea, rays in the red sky, its path below.
+    sunset_sky(c, 28, 42, top, 22, 35, 23, [(3.2, YELLOW), (4.2, RED), (7.5, LRED), (10.5, RED),
+                                            (99, BLACK)], [(-55, 10), (-10, 9), (38, 10)], LRED)
+    for py, x1, x2, colour in [(24, 29, 41, RED), (24, 31, 39, LRED), (24, 33, 37, YELLOW),
+                               (25, 33, 36, YELLOW), (26, 34, 35, YELLOW), (26, 31, 32, RED),
+                               (26, 38, 39, RED)]:
+        for x in range(x1, x2 + 1):
+            c.pix(x, py, colour)
+    # Rook: the ringed planet of the main screen, the ring's shadow across the globe.
+    ring_pixels(c, 51, 21.5, 7.2, 1.5, -0.1, MAGENTA, False)
+    ball(c, 51, 21.5, 4.2, [(0.08, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
+    ring_pixels(c, 51, 21.5, 7.2, 1.5, -0.1, LMAGENTA, True)
+    for lit in (WHITE, LCYAN, LBLUE):
+        give_way(c, lit, BLUE, against=LMAGENTA)
+    # Kelpie: firs of three heights lit on the side toward the moon.
+    paint(c, 68, top, ['.ff', 'ff7', '.7.'])
+    for cx, tiers, lean in [(62, [(2, 1.2), (3, 2.2), (2, 3.0)], 0.1), (67, [(2, 1.0), (3, 2.0)], -0.1),
+                            (72, [(2, 1.0), (2, 1.6), (2, 2.4)], 0.0)]:
+        tiered_fir(c, cx, floor - 2, tiers, 69, (BLACK, GREEN, LGREEN), lean, top=1)
+    for x in range(59, 76):
+        c.pix(x, floor - 1, BROWN)
+    give_way(c, DGREY)
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
-    for i, view in enumerate(views):
-        x0 = 12 + i * 16
-        paint(c, x0, 19, view)
-        tag, a = tags[i]
-        c.text(x0 + (15 - len(tag)) // 2, 14, tag, a)
+    for i, (tag, a) in enumerate(tags):
+        c.text(12 + i * 16 + (15 - len(tag)) // 2, 14, tag, a)
     c.flatten()
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
@@ -873,7 +860,7 @@ def intsel():
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
     c.economise()
-    sky(c, 1, 2, ["",
+    sky(c, 1, 2, ["                                                                         .",
                   "       +",
                   ], NIGHT_STARS)
     return c

@@ -353,6 +353,10 @@ def int1():
     sun_x, sun_py = 40.5, 32.5
     sunset_sky(c, 1, 80, 3, 32, sun_x, sun_py,
                [(9.5, YELLOW), (10.5, RED), (26, LRED), (42, RED), (99, BLACK)], SUN_RAYS, LRED)
+    # Thin cloud drawn across the sun, longer toward the right where the wind takes it.
+    for py, x1, x2 in [(25, 33, 43), (28, 30, 38), (28, 41, 53), (30, 44, 58)]:
+        for x in range(x1, x2 + 1):
+            c.pix(x, py, RED)
     # The letters, and under them their depth in dark red, toward the viewer.
     mask = logos.TALLOWMERE
     lx, lpy = 16, 7
@@ -401,7 +405,7 @@ SEA_PATH = [
 ]
 # The far swell either side, catching the red of the sky: (pixel row, column, length).
 SEA_SWELL = [(2, 12, 5), (2, 61, 6), (1, 26, 3), (3, 3, 4), (3, 70, 4), (5, 18, 3), (6, 52, 4),
-             (8, 8, 3), (9, 65, 3), (11, 22, 2), (13, 57, 3), (15, 5, 2)]
+             (8, 8, 3), (9, 65, 3), (11, 22, 2), (13, 57, 2)]
 
 
 def sea_glitter(c, cx):
@@ -411,7 +415,7 @@ def sea_glitter(c, cx):
             c.pix(x, 33 + i, int(colour, 16))
     for i, x, n in SEA_SWELL:
         for k in range(n):
-            c.pix(x + k, 33 + i, RED if i < 9 else BLUE)
+            c.pix(x + k, 33 + i, RED)
     c.flatten()
 
 

@@ -719,15 +719,15 @@ def int4():
     # Dusk over the forest, brightest where the moon comes up between the firs.
     moon_x = 53
     paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
-    # The far firs, grey in the dusk, lit on their edges toward the moon.
+    # The far firs, flat grey shapes in the dusk behind the near ones.
     for cx, base, tiers, lean in [
             (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1), (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
             (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
             (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
             (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
             (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
-        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, GREY), lean, top=1, trunk=DGREY,
-                   lit_from=0.7)
+        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY,
+                   lit_from=0.85)
     # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
     for cx, tiers, lean, top in [
             (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),

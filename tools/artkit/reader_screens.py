@@ -562,8 +562,8 @@ SMALL_PLANET = ['........dd........',
 
 
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header keeps it for the back of the
-    # small planet's ring, lit by the same far sun as the main screen.
+    # While an article is read, colour 5 shows orange: this header leaves it out. The planet and
+    # its ring are the main screen's, the far side of the ring in blue as there.
     c = Canvas()
     starts = [0, 8, 17, 25]
     def lit(letter, x, y, width):
@@ -574,7 +574,7 @@ def hdr4():
             return WHITE if far < 3 else LCYAN if far < 6 else CYAN
         return LBLUE if far < 5 else BLUE
     logos.set_cells(c, 2, 2, logos.ROOK6, lit, gap=2)
-    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, MAGENTA, False)
+    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, BLUE, False)
     ball(c, 72, 6, 4.6, [(0.05, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
     ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, LMAGENTA, True)
     for lit in (WHITE, LCYAN, LBLUE):  # the ring's shadow on the globe, just behind it

@@ -205,7 +205,11 @@ def int3():
     ], NIGHT_STARS)
     c.text(49, 8, 'kst!', 0x08)
     c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
-    c.hline(1, 79, 20, '▀', 0x08)  # the far shore under the ridge
+    # The shore under the hills catches the moonlight in places, brighter toward the moon.
+    for x1, x2, a in [(1, 6, 0x08), (13, 19, 0x08), (22, 23, 0x08), (27, 34, 0x08), (38, 39, 0x08),
+                      (44, 52, 0x08), (57, 58, 0x08), (62, 70, 0x08), (74, 79, 0x08),
+                      (3, 4, 0x07), (15, 16, 0x07), (29, 30, 0x07)]:
+        c.hline(x1, x2, 20, '▀', a)
     # Under the moon its path: bright and narrow at the shore, broken wider toward the viewer.
     for x, y, ch, a in [(9, 20, '▀', 0x0F), (10, 20, '▀', 0x0F), (11, 20, '▀', 0x07),
                         (8, 20, '▀', 0x07), (12, 20, '▀', 0x07),

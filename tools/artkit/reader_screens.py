@@ -834,17 +834,22 @@ def intsel():
                                (26, 38, 39, RED)]:
         for x in range(x1, x2 + 1):
             c.pix(x, py, colour)
-    # Rook: the ringed planet of the main screen, the ring's shadow across the globe.
-    ring_pixels(c, 51, 21.5, 7.2, 1.5, -0.1, MAGENTA, False)
-    ball(c, 51, 21.5, 4.2, [(0.08, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
-    ring_pixels(c, 51, 21.5, 7.2, 1.5, -0.1, LMAGENTA, True)
-    for lit in (WHITE, LCYAN, LBLUE):
-        give_way(c, lit, BLUE, against=LMAGENTA)
+    # Rook: the ringed planet of the main screen, the ring passing behind and in front.
+    paint(c, 44, top, ['......bb9......',
+                       '....fbbb999....',
+                       '...ffbbb9991...',
+                       '11.ffbbb99911.1',
+                       '.1.bbb9999111.1',
+                       'dd.bbb9999111dd',
+                       '.dddddddddddd..',
+                       '...111111111...',
+                       '....1111111....'])
     # Kelpie: firs of three heights lit on the side toward the moon.
-    paint(c, 68, top, ['.ff', 'ff7', '.7.'])
-    for cx, tiers, lean in [(62, [(2, 1.2), (3, 2.2), (2, 3.0)], 0.1), (67, [(2, 1.0), (3, 2.0)], -0.1),
-                            (72, [(2, 1.0), (2, 1.6), (2, 2.4)], 0.0)]:
-        tiered_fir(c, cx, floor - 2, tiers, 69, (BLACK, GREEN, LGREEN), lean, top=1)
+    paint(c, 63, top, ['.ff', 'ff7', '.7.'])
+    for cx, tiers, lean in [(61, [(2, 1.2), (3, 2.2), (2, 3.0)], 0.1),
+                            (68, [(2, 1.0), (3, 2.0)], -0.1),
+                            (73, [(2, 1.0), (2, 1.6), (2, 2.4)], 0.0)]:
+        tiered_fir(c, cx, floor - 2, tiers, 66, (BLACK, GREEN, LGREEN), lean, top=1)
     for x in range(59, 76):
         c.pix(x, floor - 1, BROWN)
     give_way(c, DGREY)

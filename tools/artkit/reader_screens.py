@@ -111,7 +111,8 @@ def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=N
     """A range of peaks under the skyline `line` (pixel rows by column). Each summit (column,
     lean) sends a ridge down, leaning `lean` columns a pixel row: the face left of it toward
     the light, the face right of it away. snow (lit, shaded) lies above the snow line (pixel
-    row, ragged offsets by column, deepest drift); rim lines the lit crest; outline sets the crest off from what stands behind."""
+    row, ragged offsets by column, deepest drift); rim lines the lit crest; outline sets the
+    crest off from what stands behind."""
     # Each summit owns the columns between the saddles either side of it.
     saddles = [max(range(a[0], b[0] + 1), key=lambda x: line[x])
                for a, b in zip(summits, summits[1:])]
@@ -252,8 +253,8 @@ def hdr1():
     peaks = ridge([(54, 11), (58, 8), (60, 9), (64, 6), (67, 9), (69, 8), (71, 10), (75, 5),
                    (78, 8), (80, 9)])
     massif(c, peaks, [(58, 0.3), (64, 0.4), (69, 0.3), (75, 0.5)],
-           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(8, '0' * 66 + '10' * 8, 3), floor=11,
-           x_range=range(54, 81))
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(8, '0' * 66 + '10' * 8, 3),
+           floor=11, x_range=range(54, 81))
     c.flatten()
     c.text(x0, 1, 'the article reader', 0x0F)
     c.text(x0, 2, 'issue four', 0x07)
@@ -651,12 +652,11 @@ def give_way(c, colour, to=BLACK, against=None):
                     c.pixels[2 * y + i][x] = to
 
 
-def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROWN, lit_from=0.35):
+def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROWN):
     """A fir standing on pixel row `base`, built of tiers of branches from the top down: each
     (rows, widest half width) widens from the tier above and ends in drooping tips, one side
     longer than the other by `lean`. Each tier is lit on its upper side toward the moon at
-    light_x (from lit_from of the way out) and falls into shade below and away: colours are
-    (shade, body, lit)."""
+    light_x and falls into shade below and away: colours are (shade, body, lit)."""
     shade, body, lit = colours
     toward = 1 if light_x > cx else -1
     rows = [(0.0, 0, 1)] * top
@@ -675,7 +675,7 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
             if last:
                 colour = lit if side > 0.7 else shade if side < -0.45 else body
             else:
-                colour = lit if side > lit_from + 0.25 * k / n else body
+                colour = lit if side > 0.35 + 0.25 * k / n else body
             c.pix(x, py, colour)
         if last:  # the branch ends droop half a cell below the tier
             for x, out in ((left - 1, -1), (right + 1, 1)):
@@ -725,13 +725,13 @@ def int4():
     paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
     # The far firs, flat grey shapes in the dusk behind the near ones.
     for cx, base, tiers, lean in [
-            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1), (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
+            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1),
+            (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
             (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
             (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
             (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
             (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
-        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY,
-                   lit_from=0.85)
+        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY)
     # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
     for cx, tiers, lean, top in [
             (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),

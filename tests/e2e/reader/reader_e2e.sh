@@ -4,31 +4,26 @@
 # Usage: reader_e2e.sh <dist folder> <launch token>. Exit 77 (skipped) without tmux.
 set -u
 dist=$1
-command -v tmux >/dev/null 2>&1 || { echo "tmux not found: skipped"; exit 77; }
 [ -x "$dist/vorn" ] && [ -f "$dist/vorn.exe" ] || { echo "FAIL: $dist/vorn or vorn.exe missing"; exit 1; }
 here=$(cd "$(dirname "$0")" && pwd)
 issue=$here/../../../issue
 texts=$issue/articles
+# shellcheck source=../tmux_lib.sh
+. "$here/../tmux_lib.sh"
 
-work=$(mktemp -d)
-sock=vorn_reader_e2e_$$
-tmuxc() { tmux -L "$sock" "$@"; }
-cleanup() { tmuxc kill-server 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
-
+# Each step builds on the one before, so the first failure ends the run, with the screen.
 fail() {
     echo "FAIL: $1"
     echo "--- screen ---"
-    tmuxc capture-pane -p -t e2e 2>/dev/null
+    screen 2>/dev/null
     exit 1
 }
 
-screen() { tmuxc capture-pane -p -t e2e; }
 row() { screen | sed -n "${1}p"; }
-colours_of_row() { tmuxc capture-pane -p -e -t e2e | sed -n "${1}p"; }
+colours_of_row() { tm capture-pane -p -e -t e2e | sed -n "${1}p"; }
 
 # Waits up to ten seconds (a loaded machine) for a text to appear on the screen.
-wait_for() {
+wait_text() {
     i=0
     while [ $i -lt 100 ]; do
         screen | grep -qF -- "$1" && return 0
@@ -81,7 +76,7 @@ sgr() {
 # it on, so the rows above count too; trailing blanks are left out.
 colours_at() {
     local LC_ALL=C.UTF-8 all line fg=- bg=- c=1 out="" esc=$'\e' re=$'^\e\\[([0-9;]*)m' e run j
-    all=$(tmuxc capture-pane -p -e -t e2e)
+    all=$(tm capture-pane -p -e -t e2e)
     for e in $(echo "$all" | sed -n "1,$(($1 - 1))p" | grep -o $'\e\\[[0-9;]*m'); do
         e=${e:2}
         sgr "${e%m}"
@@ -117,7 +112,7 @@ times() {
 # sequence by time, so the key after it keeps its distance.
 keys() {
     for k in "$@"; do
-        tmuxc send-keys -t e2e "$k"
+        tm send-keys -t e2e "$k"
         if [ "$k" = Escape ]; then sleep 0.1; fi
     done
 }
@@ -183,7 +178,7 @@ text_in() {
 # difference to the last report, which scrolls one line whatever the distance.
 mrow=11
 motion() {
-    tmuxc send-keys -t e2e -l $'\e[<35;6;'"$1"'M'
+    tm send-keys -t e2e -l $'\e[<35;6;'"$1"'M'
     mrow=$1
 }
 
@@ -206,9 +201,9 @@ entry_of() {
 # Opens main-menu item n (the highlight on item 1) and waits for one of its entries.
 open_section() {
     local n
-    for ((n = 1; n < $1; n++)); do tmuxc send-keys -t e2e Right; done
-    tmuxc send-keys -t e2e Enter
-    wait_for "$2"
+    for ((n = 1; n < $1; n++)); do tm send-keys -t e2e Right; done
+    tm send-keys -t e2e Enter
+    wait_text "$2"
 }
 
 # From a section screen, reads entry n: its label, text file, title, author and lline, in
@@ -220,9 +215,9 @@ read_article() {
     text=$texts/$4 lline=$7
     look "$i"
     wait_until "interface $i: no section screen with entry 1 highlighted" highlighted 1
-    for ((k = 1; k < n; k++)); do tmuxc send-keys -t e2e Down; done
+    for ((k = 1; k < n; k++)); do tm send-keys -t e2e Down; done
     wait_until "interface $i: entry $n not highlighted" highlighted "$n"
-    tmuxc send-keys -t e2e Enter
+    tm send-keys -t e2e Enter
     wait_until "interface $i: title '$title' not at column $tx of row $ty" at_col "$ty" "$title" "$tx"
     at_col "$ay" "$author" "$ax" || fail "interface $i: author '$author' not at column $ax of row $ay"
     [ "$(fgs_at "$ty" "$tx" ${#title})" = "$(times ${#title} "$titlefg")" ] ||
@@ -243,7 +238,7 @@ read_article() {
         keys=${step%%:*} top=${step#*:}
         top=$((${top//L/lline}))
         # shellcheck disable=SC2086 # one word per key
-        tmuxc send-keys -t e2e ${keys//,/ }
+        tm send-keys -t e2e ${keys//,/ }
         wait_until "interface $i: after $keys the page does not start at line $top of $lline" page_is "$top"
     done
     text_in "$textfg" || fail "interface $i: the text is not in $textfg after paging"
@@ -255,19 +250,19 @@ read_article() {
     done
 
     if [ "$how" = right ]; then
-        tmuxc send-keys -t e2e -l $'\e[<2;10;10M'
+        tm send-keys -t e2e -l $'\e[<2;10;10M'
         # Nothing on the screen shows a held button, so a pause: the press and the release
         # must not come in one read, and the page must stay until the release.
         sleep 0.3
         page_is 1 || fail "interface $i: the right button left before its release"
-        tmuxc send-keys -t e2e -l $'\e[<2;10;10m'
+        tm send-keys -t e2e -l $'\e[<2;10;10m'
         mrow=10
     elif [ "$how" = click ]; then
         # A quick click: press and release reach the program in one read.
-        tmuxc send-keys -t e2e -l $'\e[<2;10;10M\e[<2;10;10m'
+        tm send-keys -t e2e -l $'\e[<2;10;10M\e[<2;10;10m'
         mrow=10
     else
-        tmuxc send-keys -t e2e Escape
+        tm send-keys -t e2e Escape
     fi
     wait_until "interface $i: the section screen does not come back with entry $n highlighted" \
         highlighted "$n"
@@ -278,34 +273,34 @@ read_article() {
     return 0
 }
 
-tmuxc -f /dev/null new-session -d -s e2e -x 80 -y 25 \
+tm new-session -d -s e2e -x 80 -y 25 \
     "TERM=xterm-256color $dist/vorn; echo \$? > $work/status; sleep 120"
-tmuxc set-option -t e2e status off >/dev/null
+tm set-option -t e2e status off >/dev/null
 
-wait_for "Kestrel"
+wait_text "Kestrel"
 keys Enter
-wait_for "Vorn Stuff"
+wait_text "Vorn Stuff"
 [ "$(col_of 25 'Quit')" = 74 ] || fail "interface 1: Quit not at column 74 of row 25"
 screen | sed -n '1,23p' > "$work/interface1"
 
 keys F1
-wait_for "F1 = This Help Screen"
-wait_for "ESC = Exit VORN"
+wait_text "F1 = This Help Screen"
+wait_text "ESC = Exit VORN"
 keys x
-wait_for "Vorn Stuff"
+wait_text "Vorn Stuff"
 
 # An article in each interface, each from a different section entry: interface 1 here,
 # 2 and 3 through the chooser, 4 after its own checks below.
 entry_of 2-articles 09
 open_section 2 "$e_label"
 read_article 1 9 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline"
-tmuxc send-keys -t e2e Escape
+tm send-keys -t e2e Escape
 wait_until "interface 1: the section does not close" gone "$e_label"
 for iface in 2 3; do
-    tmuxc send-keys -t e2e F2
-    wait_for "Kestrel"
-    for ((k = 1; k < iface; k++)); do tmuxc send-keys -t e2e Down; done
-    tmuxc send-keys -t e2e Enter
+    tm send-keys -t e2e F2
+    wait_text "Kestrel"
+    for ((k = 1; k < iface; k++)); do tm send-keys -t e2e Down; done
+    tm send-keys -t e2e Enter
     quitrow=$([ $iface = 2 ] && echo 1 || echo 24)
     wait_until "interface $iface: Quit not at column 74 of row $quitrow" at_col "$quitrow" Quit 74
     if [ $iface = 2 ]; then
@@ -317,14 +312,14 @@ for iface in 2 3; do
         open_section 2 "$e_label"
         read_article 3 13 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline" right
     fi
-    tmuxc send-keys -t e2e Escape
+    tm send-keys -t e2e Escape
     wait_until "interface $iface: the section does not close" gone "$e_label"
 done
 
 keys F2
-wait_for "Kestrel"
+wait_text "Kestrel"
 keys Down Down Down Enter
-wait_for "Vorn Stuff"
+wait_text "Vorn Stuff"
 i=1
 for item in "Vorn Stuff" Articles Reviews Interviews Captures "Lit." Stories Quit; do
     want=$(echo "4 16 26 35 46 56 61 70" | cut -d' ' -f$i)
@@ -341,7 +336,7 @@ echo "$line" | grep -q '38;2;85;85;85m *Articles' || fail "interface 4: item 2 h
 entry_of 1-vorn-stuff 01
 welcome=$e_label
 keys Enter
-wait_for "$welcome"
+wait_text "$welcome"
 keys Enter
 first=$(sed -n 1p "$texts/$e_file" | tr -d '\r' | sed 's/ *$//')
 wait_row 10 "$first" "article: row 10 is not its first line"
@@ -351,7 +346,7 @@ last_top=$(sed -n "$((down + 1))p" "$texts/$e_file" | tr -d '\r' | sed 's/ *$//'
 wait_row 10 "$last_top" "article: PgDn did not reach line $down"
 
 keys Escape
-wait_for "$welcome"
+wait_text "$welcome"
 entry_of 1-vorn-stuff 04
 read_article 4 4 "$e_label" "$e_file" "$e_title" "$e_author" "$e_lline"
 keys Escape
@@ -366,5 +361,5 @@ art=$(screen | sed -n '4,20p' | tr -d ' \n')
 [ -n "$art" ] || fail "no closing screen"
 screen | grep -qF "Interviews" && fail "the main menu is still on the screen"
 # The reader leaves its cursor on row 24; the terminal's prompt comes on the line below it.
-[ "$(tmuxc display-message -p -t e2e '#{cursor_y}')" = 24 ] || fail "the cursor was not left on row 24"
+[ "$(tm display-message -p -t e2e '#{cursor_y}')" = 24 ] || fail "the cursor was not left on row 24"
 echo "PASS"

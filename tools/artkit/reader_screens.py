@@ -435,7 +435,7 @@ def hdr2():
     # the same rings and rays round it, the letters black against them, their feet lit.
     sx, spy = 25.5, 18.5
     sunset_sky(c, 1, 48, 1, 17, sx, spy,
-               [(4.5, WHITE), (5.5, RED), (13, LRED), (25, RED), (99, BLACK)],
+               [(4.5, WHITE), (5.5, RED), (21, LRED), (31, RED), (99, BLACK)],
                [(-58, 9), (-20, 7), (34, 9)], LRED)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
     x0, py0 = 2, 2

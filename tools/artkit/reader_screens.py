@@ -154,7 +154,8 @@ def int3():
                   (71, 25), (74, 23), (77, 26), (80, 28)])
     massif(c, back, [(9, 0.5), (21, 0.6), (30, 0.4), (35, 0.7), (47, 0.5), (52, 0.3),
                      (65, 0.5), (74, 0.6)],
-           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), floor=39)
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), rim=WHITE,
+           floor=39)
     # Gullies cut down the lit faces under the snow; ribs catch the light on the dark ones.
     for (x1, py1), (x2, py2), colour in [((44, 24), (41, 31), DGREY), ((49, 24), (47, 28), DGREY),
                                          ((31, 25), (28, 30), DGREY), ((63, 24), (60, 31), DGREY),

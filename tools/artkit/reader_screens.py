@@ -723,7 +723,8 @@ def int4():
         x = c.text(x, 13, g, 0x02) + 1
     # Dusk over the forest, brightest where the moon comes up between the firs.
     moon_x = 53
-    paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
+    paint(c, moon_x - 4, 27, ['...fff...', '.ffffff7.', 'fffffff77', 'ffffff777', 'fffff7778',
+                              '.fff7778.', '...778...'])
     # The far firs, flat grey shapes in the dusk behind the near ones.
     for cx, base, tiers, lean in [
             (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1),

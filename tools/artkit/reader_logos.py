@@ -214,6 +214,35 @@ ROOK = [
 ]
 
 
+# Rook's letters at the height of a header: the same half-column strokes, six rows tall.
+ROOK6 = [
+    ('▌    ▐',
+     '▐    ▌',
+     ' ▌  ▐ ',
+     ' ▐  ▌ ',
+     '  ▌▐  ',
+     '  ▐▌  '),
+    (' ▄▄▄▄▄ ',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     '▐     ▌',
+     ' ▀▀▀▀▀ '),
+    ('▐▀▀▀▄ ',
+     '▐   ▐ ',
+     '▐▄▄▄▀ ',
+     '▐  ▌  ',
+     '▐  ▐  ',
+     '▐   ▌ '),
+    ('▐▌   ▌',
+     '▐▐   ▌',
+     '▐ ▌  ▌',
+     '▐  ▌ ▌',
+     '▐  ▐ ▌',
+     '▐   ▐▌'),
+]
+
+
 def set_cells(c, x0, y0, letters, colour, gap=3):
     """Letters drawn as cells from column x0, row y0; colour(letter, column, row, width) gives
     each cell's text colour. Returns the width."""

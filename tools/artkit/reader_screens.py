@@ -100,6 +100,40 @@ NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·'
                'o': ('°', 0x08), "'": ('∙', 0x0F)}
 
 
+
+# The snow line of the back range, pixel rows below row 24, column by column: ragged where the
+# gullies cut up into it and the ribs carry it down.
+SNOW_LINE = ('00000000000000000001020100213020103102013021030120402130201031020103'
+             '120302010200000')
+
+def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=None,
+           outline=None, x_range=range(1, 80)):
+    """A range of peaks under the skyline `line` (pixel rows by column). Each summit (column,
+    lean) sends a ridge down, leaning `lean` columns a pixel row: the face left of it toward
+    the light, the face right of it away. snow (lit, shaded) lies above the snow line (pixel
+    row, ragged offsets by column, deepest drift); rim lines the lit crest; outline sets the
+    crest off from what stands behind."""
+    # Each summit owns the columns between the saddles either side of it.
+    saddles = [max(range(a[0], b[0] + 1), key=lambda x: line[x])
+               for a, b in zip(summits, summits[1:])]
+    def face(x, py):
+        k = sum(1 for sx in saddles if x > sx)
+        sx, lean = summits[k]
+        return x < sx + lean * (py - line[sx])
+    for x in x_range:
+        top = line[x]
+        if outline is not None and c.pixels[top - 2][x - 1] is not None:
+            c.pix(x, top - 1, outline)
+        for py in range(top, floor):
+            is_lit = face(x, py)
+            colour = lit if is_lit else shade
+            if snow and py < snow_line[0] + int(snow_line[1][x]) and py - top < snow_line[2]:
+                colour = snow[0] if is_lit else snow[1]
+            elif rim is not None and py == top and is_lit:
+                colour = rim
+            c.pix(x, py, colour)
+
+
 def int3():
     c = Canvas()
     for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
@@ -111,20 +145,41 @@ def int3():
 
     w = logos.draw(c, 'kestrel', 3, 3, **KESTREL)
     x0 = 3 + w + 4
-    # The moon over the far hills, the near ridge black against them, a lake below.
-    paint(c, 66, 17, MOON)
-    far = ridge([(0, 30), (6, 28), (13, 23), (17, 25), (24, 21), (31, 26), (36, 24), (43, 28),
-                 (50, 25), (55, 27), (61, 31), (68, 29), (74, 32), (80, 30)])
-    near = ridge([(0, 36), (5, 34), (12, 37), (20, 33), (27, 36), (33, 35), (40, 39), (47, 37),
-                  (53, 34), (58, 36), (65, 38), (72, 35), (80, 38)])
+    # The moon low on the left lights the ranges from that side: the faces toward it in grey
+    # with snow on the peaks, the faces away from it in dark grey, the near hills black.
+    paint(c, 4, 17, MOON)
+    back = ridge([(0, 37), (5, 35), (9, 33), (13, 34), (17, 30), (21, 27), (24, 28), (27, 25),
+                  (30, 21), (33, 23), (35, 22), (38, 26), (41, 24), (44, 20), (47, 17),
+                  (50, 19), (52, 18), (56, 23), (59, 24), (62, 21), (65, 19), (68, 22),
+                  (71, 25), (74, 23), (77, 26), (80, 28)])
+    massif(c, back, [(9, 0.5), (21, 0.6), (30, 0.4), (35, 0.7), (47, 0.5), (52, 0.3),
+                     (65, 0.5), (74, 0.6)],
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), rim=WHITE,
+           floor=39)
+    # Gullies cut down the lit faces under the snow; ribs catch the light on the dark ones.
+    for (x1, py1), (x2, py2), colour in [((44, 24), (41, 31), DGREY), ((49, 24), (47, 28), DGREY),
+                                         ((31, 25), (28, 30), DGREY), ((63, 24), (60, 31), DGREY),
+                                         ((25, 29), (24, 32), DGREY), ((39, 28), (38, 31), DGREY),
+                                         ((57, 25), (58, 30), GREY), ((69, 25), (70, 29), GREY),
+                                         ((35, 25), (36, 29), GREY)]:
+        for i in range(py2 - py1 + 1):
+            x = round(x1 + (x2 - x1) * i / max(1, py2 - py1))
+            under = c.pixels[py1 + i - 1][x - 1]
+            if under in (GREY, DGREY) and under != colour:
+                c.pix(x, py1 + i, colour)
+    middle = ridge([(0, 31), (3, 30), (6, 29), (10, 27), (12, 28), (15, 31), (19, 34), (23, 33),
+                    (26, 32), (29, 31), (32, 33), (37, 35), (41, 32), (45, 28), (47, 29),
+                    (49, 28), (53, 31), (56, 33), (60, 34), (64, 33), (67, 31), (70, 29),
+                    (74, 27), (77, 29), (80, 30)])
+    massif(c, middle, [(10, 0.5), (29, 0.3), (45, 0.7), (49, 0.4), (74, 0.5)],
+           lit=DGREY, shade=BLACK, rim=GREY, outline=BLACK, floor=39)
+    near = ridge([(0, 38), (6, 36), (12, 37), (20, 35), (27, 37), (33, 36), (40, 39), (47, 38),
+                  (53, 36), (58, 37), (65, 38), (72, 36), (80, 38)])
     for x in range(1, 80):
-        lit_far = far[x + 1] > far[x - 1]  # faces the moon
-        for py in range(far[x], 39):
-            c.pix(x, py, GREY if py == far[x] and lit_far else DGREY)
         lit_near = near[x + 1] > near[x - 1]
         for py in range(near[x], 39):
-            c.pix(x, py, (GREY if lit_near else DGREY) if py == near[x] else BLACK)
-    # Pines on the near ridge, each its own height, black against the far hills.
+            c.pix(x, py, (DGREY if lit_near else BLACK) if py == near[x] else BLACK)
+    # Pines on the near ridge, each its own height, black against the ranges.
     for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
         top = near[cx] - h
         for py in range(top, near[cx] + 1):
@@ -133,13 +188,6 @@ def int3():
                 c.pix(x, py, BLACK)
         c.pix(cx, top - 1, BLACK)
     c.flatten()
-    # The far hills fade into the mist that lies in the valley, lighter toward the bottom.
-    mist = [(FULL, 0x08), (DARK, 0x78), (MEDIUM, 0x78), (LIGHT, 0x78)]
-    for x in range(1, 80):
-        crest, floor = (far[x] + 1) // 2 + 1, (near[x] - 1) // 2
-        for y in range(crest, floor):
-            step = (y - crest) * len(mist) // max(1, floor - crest)
-            c.put(x, y, *mist[min(step, len(mist) - 1)])
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -159,15 +207,21 @@ def int3():
     ], NIGHT_STARS)
     c.text(49, 8, 'kst!', 0x08)
     c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
-    c.hline(1, 79, 20, '▀', 0x08)  # the far shore under the ridge
-    for x, y, ch, a in [(70, 20, '▀', 0x0F), (71, 20, '▀', 0x0F), (72, 20, '▀', 0x07),
-                        (69, 20, '▀', 0x07), (73, 20, '▀', 0x07),
-                        (68, 21, '─', 0x07), (70, 21, '─', 0x0F), (71, 21, '─', 0x0F),
-                        (73, 21, '─', 0x07), (75, 21, '─', 0x08), (66, 21, '·', 0x08),
-                        (65, 22, '·', 0x08), (67, 22, '─', 0x08), (69, 22, '─', 0x07),
-                        (71, 22, '─', 0x07), (72, 22, '─', 0x0F), (74, 22, '─', 0x07),
-                        (77, 22, '─', 0x08), (61, 21, '·', 0x08), (54, 22, '─', 0x08),
-                        (36, 21, '·', 0x08), (21, 22, '─', 0x08), (9, 21, '·', 0x08)]:
+    # The shore under the hills catches the moonlight in places, brighter toward the moon.
+    for x1, x2, a in [(1, 6, 0x08), (13, 19, 0x08), (22, 23, 0x08), (27, 34, 0x08), (38, 39, 0x08),
+                      (44, 52, 0x08), (57, 58, 0x08), (62, 70, 0x08), (74, 79, 0x08),
+                      (3, 4, 0x07), (15, 16, 0x07), (29, 30, 0x07)]:
+        c.hline(x1, x2, 20, '▀', a)
+    # Under the moon its path: bright and narrow at the shore, broken wider toward the viewer.
+    for x, y, ch, a in [(9, 20, '▀', 0x0F), (10, 20, '▀', 0x0F), (11, 20, '▀', 0x07),
+                        (8, 20, '▀', 0x07), (12, 20, '▀', 0x07),
+                        (7, 21, '─', 0x07), (9, 21, '─', 0x0F), (10, 21, '─', 0x0F),
+                        (12, 21, '─', 0x07), (14, 21, '─', 0x08), (5, 21, '·', 0x08),
+                        (3, 22, '─', 0x08), (5, 22, '─', 0x07), (6, 22, '─', 0x07),
+                        (8, 22, '─', 0x0F), (9, 22, '─', 0x0F), (11, 22, '─', 0x07),
+                        (13, 22, '─', 0x07), (16, 22, '─', 0x08), (18, 21, '·', 0x08),
+                        (24, 22, '─', 0x08), (37, 21, '·', 0x08), (52, 22, '─', 0x08),
+                        (66, 21, '·', 0x08), (75, 22, '·', 0x08)]:
         c.put(x, y, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
@@ -193,41 +247,41 @@ def int3():
 
 def hdr1():
     c = Canvas()
-    small = logos.squash(logos.KESTREL, {3, 8})
-    w = logos.draw(c, 'kestrel', 2, 1, mask=small, **KESTREL)
+    small = logos.squash(logos.KESTREL, {3, 6, 9})
+    w = logos.draw(c, 'kestrel', 2, 2, mask=small, **KESTREL)
     x0 = 2 + w + 4
-    # The far hills of the main screen, their mist, under the header's text.
-    hills = ridge([(x0 - 2, 9), (x0 + 3, 8), (x0 + 8, 9), (x0 + 13, 6), (x0 + 18, 8),
-                   (x0 + 21, 7), (80, 9)])
-    for x in range(x0 - 2, 81):
-        for py in range(hills[x], 11):
-            c.pix(x, py, GREY if py == hills[x] and hills[x + 1] > hills[x - 1] else DGREY)
+    # The snow peaks of the main screen, small, lit from the same moon on the left.
+    peaks = ridge([(54, 11), (58, 8), (60, 9), (64, 6), (67, 9), (69, 8), (71, 10), (75, 5),
+                   (78, 8), (80, 9)])
+    massif(c, peaks, [(58, 0.3), (64, 0.4), (69, 0.3), (75, 0.5)],
+           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(8, '0' * 66 + '10' * 8, 3),
+           floor=11, x_range=range(54, 81))
     c.flatten()
     c.text(x0, 1, 'the article reader', 0x0F)
     c.text(x0, 2, 'issue four', 0x07)
     c.text(x0 + 11, 2, '·', 0x08)
     c.text(x0 + 13, 2, 'winter 1993', 0x07)
-    c.text(x0 + 19, 3, 'kst!', 0x08)
-    sky(c, x0, 3, ["  ,    .     +     "], NIGHT_STARS)
+    c.text(x0 - 1, 3, 'kst!', 0x08)
     c.fill(1, 6, 80, 6, ' ', 0x00)
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
     c.fill(1, 8, 80, 8, ' ', 0x00)
-    for x in range(1, 23):  # rules that fade towards the bar
-        c.put(x, 8, '░▒▓'[min(2, x // 8)], 0x08)
-    for x in range(50, 81):
-        c.put(x, 8, '▓▒░'[min(2, (x - 50) // 10)], 0x08)
+    c.hline(2, 22, 8, '─', 0x08)  # a rule either side of the bar, ends set off
+    c.put(1, 8, '■', 0x07)
+    c.hline(50, 79, 8, '─', 0x08)
+    c.put(80, 8, '■', 0x07)
     c.text(24, 8, 'read', 0x08)
     c.text(32, 8, '0', 0x07)
     c.text(45, 8, '100%', 0x07)
-    for x in range(1, 81):
-        ramp_cell(c, x, 23, 0.3 - abs(x - 40.5) / 200.0, RAMP_GREY)
+    c.hline(1, 80, 23, '─', 0x08)
+    c.text(36, 23, '■ VORN ■', 0x07)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS[:3] + [('Esc', 'back to the list')], 0x0F, 0x08)
     c.text(2, 25, 'VORN', 0x07)
     c.text(7, 25, '· issue four · The Glass Orchard WHQ +1 (555) 013-4471', 0x08)
     c.text(65, 25, 'art ', 0x08)
     c.text(69, 25, 'Kestrel', 0x07)
+    c.economise()
     return c
 
 
@@ -264,32 +318,69 @@ def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
             k += 3
 
 
+# The rays of the setting sun: (angle from straight up, degrees; half width), placed by hand
+# so that no two are alike.
+SUN_RAYS = [(-74, 7), (-47, 5), (-22, 8), (9, 5), (33, 9), (62, 6)]
+
+
+def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
+    """A sky in flat zones of colour round a low sun at pixel (cx, cpy): zones (out to distance,
+    colour) from the sun outward. The rays cross the next-to-last zone in ray_colour, so that the
+    light fans out in spokes with stepped half-block edges and stops short of the dark."""
+    for py in range(py1, py2 + 1):
+        for x in range(x1, x2 + 1):
+            dx, dy = (x - cx) * 0.9, py - cpy
+            d = math.hypot(dx, dy)
+            ang = math.degrees(math.atan2(dx, -dy))
+            colour = zones[-1][1]
+            for out, zone in zones:
+                if d < out:
+                    colour = zone
+                    break
+            if zones[-3][0] <= d < zones[-2][0] - 3 and any(abs(ang - a) < w for a, w in rays):
+                colour = ray_colour
+            c.pix(x, py, colour)
+
+
+def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
+    """Letters standing black against a low sun at mask column `toward`: their undersides catch
+    the light, in `lit` nearest the sun, `far` further out."""
+    def light(m, x, y):
+        if logos.ink(m, x, y + 1) or y < len(m) // 2:
+            return BLACK
+        return lit if abs(x - toward) < reach else far
+    return light
+
+
 def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    glow(c, 1, 80, 2, 15, 40.5, 16, 24, RAMP_SUNSET, 0.12)
-    c.disc(40.5, 31.5, 11, lambda py: YELLOW)
-    for py, spans in [(25, [(35, 44)]), (28, [(30, 37), (44, 50)])]:
-        for x1, x2 in spans:  # thin clouds across the sun
-            for x in range(x1, x2 + 1):
-                if c.pixels[py - 1][x - 1] is not None:
-                    c.pix(x, py, RED)
-    for py in range(33, 51):
-        for x in range(1, 81):
-            c.pixels[py - 1][x - 1] = None
-    logos.draw(c, 'tallowmere', 16, 7, light=logos.rim(BLACK, LRED, 40 - 16, 12))
+    sun_x, sun_py = 40.5, 32.5
+    sunset_sky(c, 1, 80, 3, 32, sun_x, sun_py,
+               [(9.5, YELLOW), (10.5, RED), (26, LRED), (42, RED), (99, BLACK)], SUN_RAYS, LRED)
+    # Thin cloud drawn across the sun, longer toward the right where the wind takes it.
+    for py, x1, x2 in [(25, 33, 43), (28, 30, 38), (28, 41, 53), (30, 44, 58)]:
+        for x in range(x1, x2 + 1):
+            c.pix(x, py, RED)
+    # The letters, and under them their depth in dark red, toward the viewer.
+    mask = logos.TALLOWMERE
+    lx, lpy = 16, 7
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(lx + x, lpy + y + 1, RED)
+    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(sun_x - lx))
     c.flatten()
     for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
         c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
-    for x in range(1, 81):  # the horizon glows under the sun
-        d = abs(x - 40.5)
-        c.put(x, 16, '▀', 0x0E if d < 12 else 0x0C if d < 19 else 0x04)
+    # The white heat low in the sun, where it touches the sea.
+    for y, x1, x2 in [(14, 39, 42), (15, 37, 44), (16, 35, 46)]:
+        c.hline(x1, x2, y, '█', 0x0F)
     c.fill(1, 17, 80, 24, ' ', 0x00)
-    sun_on_water(c, 40.5, 17, 24, 13, 1.4, (YELLOW, LRED, RED))
-    for x, y in [(6, 18), (16, 20), (62, 19), (71, 21), (9, 23), (58, 23)]:  # far swell
-        c.text(x, y, '──', 0x04 if y < 21 else 0x01)
+    sea_glitter(c, sun_x)
     c.text(73, 24, 'tlw/hl', 0x04)
+    c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
     c.text(7, 25, 'issue four', 0x70)
@@ -303,6 +394,37 @@ def int1():
     return c
 
 
+# The sun's path on the sea, placed stroke by stroke: (pixel row under the horizon, offset from
+# the sun's column, length, colour). Wide and doubled near the horizon, then shorter, thinner
+# and further apart toward the viewer, each row broken in its own place.
+SEA_PATH = [
+    (0, -16, 33, 'c'), (0, -10, 21, 'e'), (1, -13, 5, 'c'), (1, -7, 15, 'e'), (1, 9, 4, 'c'),
+    (3, -11, 3, 'c'), (3, -7, 9, 'e'), (3, 3, 5, 'e'), (3, 9, 3, 'c'),
+    (4, -5, 6, 'e'), (4, 2, 3, 'c'),
+    (6, -9, 4, 'c'), (6, -4, 7, 'e'), (6, 4, 3, 'c'),
+    (8, -6, 2, 'c'), (8, -3, 4, 'e'), (8, 2, 4, 'e'), (8, 7, 2, 'c'),
+    (9, -2, 3, 'e'),
+    (11, -5, 3, 'c'), (11, -1, 4, 'e'), (11, 4, 2, 'c'),
+    (13, -3, 2, 'e'), (13, 0, 3, 'c'), (13, -8, 2, '4'),
+    (14, 1, 2, 'e'),
+    (15, -4, 2, 'c'), (15, 0, 1, 'e'), (15, 5, 2, '4'),
+]
+# The far swell either side, catching the red of the sky: (pixel row, column, length).
+SEA_SWELL = [(2, 12, 5), (2, 61, 6), (1, 26, 3), (3, 3, 4), (3, 70, 4), (5, 18, 3), (6, 52, 4),
+             (8, 8, 3), (9, 65, 3), (11, 22, 2), (13, 57, 2)]
+
+
+def sea_glitter(c, cx):
+    """The sun's path on the water, and the far swell either side catching the sky's red."""
+    for i, off, n, colour in SEA_PATH:
+        for x in range(int(cx) + off, int(cx) + off + n):
+            c.pix(x, 33 + i, int(colour, 16))
+    for i, x, n in SEA_SWELL:
+        for k in range(n):
+            c.pix(x + k, 33 + i, RED)
+    c.flatten()
+
+
 # While an article is read, colour 14 shows crimson: this header keeps it for the clouds.
 RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
               ('▒', 0x4C), ('▓', 0x4C), ('█', 0x0C)]
@@ -310,42 +432,21 @@ RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x
 
 def hdr2():
     c = Canvas()
-    # The sun going down on the horizon under the letters; its glow runs out in rings: light
-    # red, then a wide calm red that the black letters stand on, black in the far corners.
-    sx, spy = 25.5, 17.5
-    def glow(x, py):
-        return math.hypot((x - sx) * 1.1, py - spy)
-    for py in range(1, 19):
-        for x in range(1, 49):
-            d = glow(x, py)
-            c.pix(x, py, WHITE if d < 3.6 else LRED if d < 6 else RED if d < 24 else BLACK)
+    # The sun of the main screen going down under the letters, white while the page is read:
+    # the same rings and rays round it, the letters black against them, their feet lit.
+    sx, spy = 25.5, 18.5
+    sunset_sky(c, 1, 48, 1, 17, sx, spy,
+               [(4.5, WHITE), (5.5, RED), (21, LRED), (31, RED), (99, BLACK)],
+               [(-58, 9), (-20, 7), (34, 9)], LRED)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
     x0, py0 = 2, 2
-    letters = set()
-    def inked(x, y):
-        return 0 <= y < len(mask) and 0 <= x < len(mask[y]) and mask[y][x] == '#'
-    for y in range(-1, len(mask) + 1):
-        for x in range(-1, len(mask[0]) + 1):
-            if inked(x, y):  # lit where the stroke's top is open to the sky
-                colour = LRED if not any(inked(x, k) for k in range(y)) else BLACK
-            elif any(inked(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-                colour = RED
-            else:
-                continue
-            c.pix(x0 + x, py0 + y, colour)
-            letters.add((x0 + x, (py0 + y + 1) // 2))
-    # Streaks of thin cloud low on either side of the sun, crimson while the article is read.
-    for x1, x2, py in [(3, 14, 16), (9, 17, 14), (35, 44, 16), (33, 37, 14)]:
-        for x in range(x1, x2 + 1):
-            c.pix(x, py, YELLOW)
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(x0 + x, py0 + y + 1, RED)
+    logos.draw(c, 'tallowmere', x0, py0, mask=mask,
+               light=sunset_letters(sx - x0, lit=WHITE, reach=12))
     c.flatten()
-    for y in range(1, 10):  # the glow fades into the dark in one step, round the rings
-        for x in range(1, 49):
-            d = glow(x, 2 * y - 0.5)
-            if (x, y) in letters or c.get(x, y) not in ((FULL, 0x04), (FULL, 0x00)):
-                continue
-            if 23 <= d < 27.5:
-                c.put(x, y, '░', 0x04)
     c.put(49, 1, ' ', 0x00)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
@@ -356,10 +457,7 @@ def hdr2():
     c.hline(51, 80, 7, '─', 0x04)
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
-    for x in range(1, 81):  # the horizon under the sun
-        d = abs(x - sx)
-        if c.get(x, 9) is None:
-            c.put(x, 9, '▀', 0x0F if d < 3 else 0x0C if d < 7 else 0x04)
+    c.hline(49, 80, 9, '▀', 0x04)  # the horizon runs on under the panel
     c.text(42, 8, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
@@ -470,29 +568,33 @@ SMALL_PLANET = ['........dd........',
 
 
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header keeps it for the small
-    # planet's ring and the logo's base line, lit by the same far sun.
+    # While an article is read, colour 5 shows orange: this header leaves it out. The planet and
+    # its ring are the main screen's, the far side of the ring in blue as there.
     c = Canvas()
-    c.fill(1, 1, 34, 1, ' ', 0x00)  # a row of sky over the letters
-    def light(mask, x, y):  # the left half of each letter faces the light, the rest is blue
-        if y == len(mask) - 1:
-            return MAGENTA
-        for start, width in ((0, 7), (9, 6), (17, 6), (25, 7)):
-            if start <= x < start + width:
-                lit = x - start < width / 2
-        return (WHITE if y < 6 else LCYAN) if lit else LBLUE
-    w = logos.draw(c, 'rook', 2, 3, mask=logos.ROOK_SMALL, light=light)
-    paint(c, 61, 1, SMALL_PLANET)
+    starts = [0, 8, 17, 25]
+    def lit(letter, x, y, width):
+        """Main screen's light: the left half of each letter toward the far sun at the upper
+        left, white at the top falling to cyan; the right half in blue."""
+        far = y + (starts[letter] + x) / 8
+        if x < width / 2:
+            return WHITE if far < 3 else LCYAN if far < 6 else CYAN
+        return LBLUE if far < 5 else BLUE
+    logos.set_cells(c, 2, 2, logos.ROOK6, lit, gap=2)
+    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, BLUE, False)
+    ball(c, 72, 6, 4.6, [(0.05, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
+    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, LMAGENTA, True)
+    for lit in (WHITE, LCYAN, LBLUE):  # the ring's shadow on the globe, just behind it
+        give_way(c, lit, BLUE, against=LMAGENTA)
     c.flatten()
-    c.text(2, 7, 'rk/9f', 0x09)
+    c.text(34, 7, 'rk/9f', 0x09)
     x0 = 40
     c.text(x0, 1, 'issue four', 0x0D)
     c.text(x0, 2, 'winter 1993', 0x09)
     c.text(x0, 3, 'the article reader', 0x0D)
-    c.fill(35, 5, 80, 6, ' ', 0x00)
+    c.fill(35, 5, 62, 6, ' ', 0x00)
     c.text(35, 5, 'Title:', 0x0D)
     c.text(35, 6, 'Author:', 0x0D)
-    c.hline(23, 80, 7, '─', 0x01)
+    c.hline(40, 80, 7, '─', 0x01)
     c.fill(21, 8, 80, 8, ' ', 0x00)
     c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
@@ -537,33 +639,51 @@ def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
             c.pix(x, py, lit if edge and k > 1 else body)
 
 
-# The near firs, each drawn once: a tall spruce, a broad old fir, one the wind broke, a young one.
-FIRS = {
-    'spruce': ['.....#.....', '.....#.....', '....###....', '....###....', '...#####...',
-               '....###....', '...#####...', '..#######..', '...#####...', '..#######..',
-               '.#########.', '..#######..', '.#########.', '###########', '.....#.....'],
-    'broad': ['......#......', '.....###.....', '....#####....', '...#######...',
-              '....#####....', '..#########..', '...#######...', '.###########.',
-              '..#########..', '#############', '.....###.....'],
-    'broken': ['....#.......', '....##......', '...###......', '...####.....', '..######....',
-               '...#####....', '..########..', '.#########..', '..########..', '.##########.',
-               '############', '.....##.....'],
-    'young': ['...#...', '..###..', '.#####.', '..###..', '.#####.', '#######', '...#...'],
-}
+def give_way(c, colour, to=BLACK, against=None):
+    """Where a pixel of `colour` shares a cell with another bright colour (or with `against`
+    alone, if given), which the card cannot show, it turns `to`: black for an outline where what
+    is behind meets what is in front, a dark shade for a shadow cast across."""
+    for y in range(c.h):
+        for x in range(c.w):
+            pair = [c.pixels[2 * y][x], c.pixels[2 * y + 1][x]]
+            for i in (0, 1):
+                other = pair[1 - i]
+                if pair[i] == colour and other is not None and other >= 8 and other != colour and (
+                        against is None or other == against):
+                    c.pixels[2 * y + i][x] = to
 
 
-def near_fir(c, name, cx, base, light_x, flip=False):
-    """A fir from FIRS standing on pixel row `base`, lit on the side toward the moon; its foot in
-    brown."""
-    rows = [r[::-1] for r in FIRS[name]] if flip else FIRS[name]
-    x0 = cx - len(rows[0]) // 2
-    for i, row in enumerate(rows):
-        py = base - len(rows) + 1 + i
-        xs = [x for x, ch in enumerate(row) if ch == '#']
-        trunk = i == len(rows) - 1
-        for x in xs:
-            lit = x == (xs[-1] if light_x > cx else xs[0]) and i > 0
-            c.pix(x0 + x, py, BROWN if trunk else LGREEN if lit else GREEN)
+def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROWN):
+    """A fir standing on pixel row `base`, built of tiers of branches from the top down: each
+    (rows, widest half width) widens from the tier above and ends in drooping tips, one side
+    longer than the other by `lean`. Each tier is lit on its upper side toward the moon at
+    light_x and falls into shade below and away: colours are (shade, body, lit)."""
+    shade, body, lit = colours
+    toward = 1 if light_x > cx else -1
+    rows = [(0.0, 0, 1)] * top
+    start = 0.6
+    for n, widest in tiers:
+        for k in range(n):
+            rows.append((start + (widest - start) * (k + 1) / n, k, n))
+        start = widest * 0.35
+    py = base - len(rows)
+    for half, k, n in rows:
+        left = int(round(cx - half * (1 + lean)))
+        right = int(round(cx + half * (1 - lean)))
+        last = k == n - 1 and n > 1
+        for x in range(left, right + 1):
+            side = (x - cx) * toward / max(1.0, half)  # -1 away from the moon .. 1 toward it
+            if last:
+                colour = lit if side > 0.7 else shade if side < -0.45 else body
+            else:
+                colour = lit if side > 0.35 + 0.25 * k / n else body
+            c.pix(x, py, colour)
+        if last:  # the branch ends droop half a cell below the tier
+            for x, out in ((left - 1, -1), (right + 1, 1)):
+                c.pix(x, py, lit if out == toward else shade)
+                c.pix(x - out, py + 1, lit if out == toward else shade)
+        py += 1
+    c.pix(cx, base, trunk)
 
 
 def int4():
@@ -603,13 +723,29 @@ def int4():
         x = c.text(x, 13, g, 0x02) + 1
     # Dusk over the forest, brightest where the moon comes up between the firs.
     moon_x = 53
-    paint(c, moon_x - 3, 26, ['..fff..', '.ffff7.', 'fffff77', 'ffff777', '.ff777.', '..777..'])
-    for cx, h in [(4, 9), (13, 8), (22, 10), (31, 8), (39, 9), (62, 9), (70, 8), (77, 10)]:
-        fir(c, cx, 39, h, DGREY, DGREY, moon_x)  # the far firs, grey in the dusk
-    for name, cx, flip in [('spruce', 7, False), ('broad', 17, False), ('broken', 27, False),
-                           ('young', 35, False), ('spruce', 44, True), ('broad', 61, True),
-                           ('broken', 69, True), ('young', 74, True), ('spruce', 79, False)]:
-        near_fir(c, name, cx, 42, moon_x, flip)
+    paint(c, moon_x - 4, 27, ['...fff...', '.ffffff7.', 'fffffff77', 'ffffff777', 'fffff7778',
+                              '.fff7778.', '...778...'])
+    # The far firs, flat grey shapes in the dusk behind the near ones.
+    for cx, base, tiers, lean in [
+            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1),
+            (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
+            (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
+            (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
+            (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
+            (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
+        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY)
+    # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
+    for cx, tiers, lean, top in [
+            (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),
+            (16, [(2, 1.2), (3, 2.2), (3, 3.2)], -0.1, 1),
+            (25, [(3, 2.0), (3, 3.2), (4, 4.6), (4, 6.0)], 0.05, 1),
+            (35, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.2)], 0.25, 2),
+            (44, [(2, 1.0), (2, 1.8), (3, 2.6)], -0.1, 1),
+            (63, [(2, 1.5), (3, 2.5), (3, 3.5), (3, 4.6), (3, 5.4)], -0.1, 1),
+            (71, [(2, 1.2), (3, 2.3), (4, 3.2)], 0.15, 1),
+            (78, [(2, 1.8), (3, 3.0), (4, 4.2), (4, 5.0)], -0.05, 1)]:
+        tiered_fir(c, cx, 42, tiers, moon_x, (BLACK, GREEN, LGREEN), lean, top)
+    give_way(c, DGREY)
     c.flatten()
     sky(c, 1, 14, [
         "                                        ,                         '",
@@ -635,16 +771,19 @@ def int4():
 
 
 def hdr3():
-    # While an article is read, colour 2 shows lilac: this header keeps it for the dusk behind
-    # the firs and the rule; the firs and the logo are light green, the logo shaded in cyan.
+    # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
+    # firs and the logo are light green shaded in cyan.
     c = Canvas()
     logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN})
-    for x in list(range(1, 17)) + list(range(65, 81)):  # dusk low behind the firs
-        for y, ch, a in [(2, '░', 0x02), (3, '▒', 0x02), (4, ' ', 0x20)]:
-            c.put(x, y, ch, a)
-    for cx, h in [(3, 8), (8, 5), (13, 9), (68, 7), (73, 9), (78, 5)]:
-        fir(c, cx, 8, h, BLACK, LGREEN, 40, spread=0.3)
+    # Fir tops either side, as on the main screen, lit on the side toward the letters.
+    for cx, tiers, lean in [(4, [(2, 1.2), (3, 2.4), (2, 3.0)], 0.1),
+                            (9, [(2, 1.0), (2, 1.8)], -0.1),
+                            (13, [(2, 1.2), (3, 2.2)], 0.0),
+                            (68, [(2, 1.2), (3, 2.1)], -0.05),
+                            (72, [(2, 1.0), (2, 1.7)], 0.15),
+                            (77, [(2, 1.3), (2, 2.2), (3, 3.0)], 0.0)]:
+        tiered_fir(c, cx, 9, tiers, 40, (BLACK, CYAN, LGREEN), lean, top=1)
     c.flatten()
     c.hline(1, 16, 5, '▀', 0x06)
     c.hline(65, 80, 5, '▀', 0x06)
@@ -659,12 +798,13 @@ def hdr3():
     c.text(45, 9, '100%', 0x0A)
     sky(c, 1, 9, ["                    '                                                ' "],
         DUSK_STARS)
-    c.text(66, 1, 'kelpie/nj', 0x0A)
+    c.text(70, 6, 'kelpie/nj', 0x03)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0A, 0x07)
     c.text(2, 25, 'VORN', 0x0A)
     c.text(7, 25, '· The Glass Orchard WHQ +1 (555) 013-4471', 0x07)
+    c.economise()
     return c
 
 
@@ -676,48 +816,68 @@ def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    logos.draw(c, 'kestrel', 15, 3, **KESTREL)
+    logos.draw(c, 'kestrel', 15, 5, mask=logos.squash(logos.KESTREL, {3, 8}), **KESTREL)
     c.flatten()
-    c.text(66, 7, 'kst!', 0x08)
-    c.text(27, 9, 'winter 1993 · the ansi & vga scene', 0x07)
-    c.text(33, 10, 'four ways to read it', 0x08)
-    # Four small pictures, one for each way to read the issue, and the tag of the artist who
-    # drew it.
-    views = [['........ff..', '.......fff7.', '........77..', '....88......', '..8888888...',
-              '888888888888'],
-             ['.4444444444.', '44cccccc4444', 'cccceeeeccc4', 'ccceeeeeeccc', '.....ee.....'],
-             ['.....dd.....', '....dffd1...', '.5555ddd1555', '....dd511...', '.....11.....',
-              '............'],
-             ['..a.....a...', '.aa2...a22..', '.a22..aa222.', 'aa222.a2222.', 'aa2222a22222',
-              '............']]
+    c.text(67, 7, 'kst!', 0x08)
+    c.hline(15, 66, 8, '─', 0x08)
+    # Four small pictures, one for each way to read the issue: each its artist's main screen in
+    # little, drawn with the same tools, colours and light; the artist's tag under it.
+    top, floor = 17, 27
+    # Kestrel: snow peaks lit from the moon low on the left.
+    paint(c, 12, top, ['.ff.', 'ffff', 'ff77', '.77.'])
+    peaks = ridge([(11, 27), (13, 25), (16, 21), (18, 23), (22, 17), (25, 21), (27, 23)])
+    massif(c, peaks, [(16, 0.3), (22, 0.45)], lit=GREY, shade=DGREY, floor=floor,
+           snow=(WHITE, GREY), snow_line=(21, '0' * 16 + '10210201000', 4), x_range=range(12, 27))
+    # Tallowmere: the sun going down into the sea, rays in the red sky, its path below.
+    sunset_sky(c, 28, 42, top, 22, 35, 23, [(3.2, YELLOW), (4.2, RED), (7.5, LRED), (10.5, RED),
+                                            (99, BLACK)], [(-55, 10), (-10, 9), (38, 10)], LRED)
+    for py, x1, x2, colour in [(24, 29, 41, RED), (24, 31, 39, LRED), (24, 33, 37, YELLOW),
+                               (25, 33, 36, YELLOW), (26, 34, 35, YELLOW), (26, 31, 32, RED),
+                               (26, 38, 39, RED)]:
+        for x in range(x1, x2 + 1):
+            c.pix(x, py, colour)
+    # Rook: the ringed planet of the main screen, the ring passing behind and in front.
+    paint(c, 44, top, ['......bb9......',
+                       '....fbbb999....',
+                       '...ffbbb9991...',
+                       '11.ffbbb99911.1',
+                       '.1.bbb9999111.1',
+                       'dd.bbb9999111dd',
+                       '.dddddddddddd..',
+                       '...111111111...',
+                       '....1111111....'])
+    # Kelpie: firs of three heights lit on the side toward the moon.
+    paint(c, 63, top, ['.ff', 'ff7', '.7.'])
+    for cx, tiers, lean in [(61, [(2, 1.2), (3, 2.2), (2, 3.0)], 0.1),
+                            (68, [(2, 1.0), (3, 2.0)], -0.1),
+                            (73, [(2, 1.0), (2, 1.6), (2, 2.4)], 0.0)]:
+        tiered_fir(c, cx, floor - 2, tiers, 66, (BLACK, GREEN, LGREEN), lean, top=1)
+    for x in range(59, 76):
+        c.pix(x, floor - 1, BROWN)
+    give_way(c, DGREY)
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
-    for i, view in enumerate(views):
-        x0 = 12 + i * 16
-        paint(c, x0, 21, view)
-        tag, a = tags[i]
-        c.text(x0, 14, str(i + 1), 0x0F)
-        c.text(x0 + 2, 14, tag, a)
+    for i, (tag, a) in enumerate(tags):
+        c.text(12 + i * 16 + (15 - len(tag)) // 2, 14, tag, a)
     c.flatten()
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
     c.hline(1, 80, 18, '─', 0x08)
-    c.put(23, 18, '┬', 0x07)
-    c.put(57, 18, '┬', 0x07)
+    c.put(23, 18, '┬', 0x08)
+    c.put(57, 18, '┬', 0x08)
     for y in range(19, 23):
         c.fill(1, y, 57, y, ' ', 0x00)
-        c.put(23, y, '│', 0x07)
-        c.put(57, y, '│', 0x07)
+        c.put(23, y, '│', 0x08)
+        c.put(57, y, '│', 0x08)
     c.hline(1, 80, 23, '─', 0x08)
-    c.put(23, 23, '┴', 0x07)
-    c.put(57, 23, '┴', 0x07)
+    c.put(23, 23, '┴', 0x08)
+    c.put(57, 23, '┴', 0x08)
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
-    sky(c, 1, 2, ["",
+    c.economise()
+    sky(c, 1, 2, ["                                                                         .",
                   "       +",
-                  "", "", "", "", "", "", "",
-                  "                                                                          ."],
-        NIGHT_STARS)
+                  ], NIGHT_STARS)
     return c
 
 

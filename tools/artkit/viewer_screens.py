@@ -17,15 +17,21 @@ COLS, ROWS = 80, 25
 
 
 def draw_frame(s):
-    # Three rings of shading down each side, the outer one closing over the top and bottom.
-    for row in range(1, ROWS + 1):
-        for depth, ch in enumerate('▓▒░'):
-            s.put(1 + depth, row, ch, 0x01)
-            s.put(COLS - depth, row, ch, 0x01)
-    s.fill(1, 1, COLS, 1, '▓', 0x01)
-    s.fill(1, ROWS, COLS, ROWS, '▓', 0x01)
-    s.fill(3, ROWS - 1, COLS - 2, ROWS - 1, '▒', 0x01)
-    s.fill(4, ROWS - 2, COLS - 3, ROWS - 2, '░', 0x01)
+    """A frame a half cell wide round the screen, bevelled: lit along the top and the left,
+    in shade along the bottom and the right; a small corner piece inside each corner."""
+    s.fill(2, 1, COLS - 1, 1, '▄', 0x09)
+    s.fill(2, ROWS, COLS - 1, ROWS, '▀', 0x01)
+    s.fill(1, 2, 1, ROWS - 1, '▐', 0x09)
+    s.fill(COLS, 2, COLS, ROWS - 1, '▌', 0x01)
+    s.put(1, 1, '▄', 0x09)
+    s.put(COLS, 1, '▄', 0x01)
+    s.put(1, ROWS, '▀', 0x09)
+    s.put(COLS, ROWS, '▀', 0x01)
+    for x, y, a, b in [(2, 2, '┌', '─'), (COLS - 1, 2, '┐', '─'), (2, ROWS - 1, '└', '─'),
+                       (COLS - 1, ROWS - 1, '┘', '─')]:
+        s.put(x, y, a, 0x01)
+        s.put(x + (1 if x == 2 else -1), y, b, 0x01)
+        s.put(x, y + (1 if y == 2 else -1), '│', 0x01)
 
 
 # The viewer's own VORN, four rows tall: a thick left stroke and a thin right one in every

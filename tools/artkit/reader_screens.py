@@ -79,22 +79,53 @@ def free(c, x, y):
     return c.get(x, y) is None
 
 
+def solid(cell):
+    """The one colour a cell shows all over, or None for a cell of two colours."""
+    if cell is None:
+        return None
+    ch, a = cell
+    if ch == FULL:
+        return a & 15
+    if ch == ' ':
+        return (a >> 4) & 7
+    return None
+
+
+def ramp_edges(c, y1, y2, ramps):
+    """Soften the borders between flat zones with shading: where a cell of one colour A stands
+    beside a cell of colour B on a row, ramps[(A, B)] (characters and attributes, from the
+    border into B) takes the place of B's first cells, mirrored when B lies to the left."""
+    for y in range(y1, y2 + 1):
+        row = [solid(c.get(x, y)) for x in range(1, c.w + 1)]
+        for x in range(1, c.w):
+            for a, b, step in ((row[x - 1], row[x], 1), (row[x], row[x - 1], -1)):
+                ramp = ramps.get((a, b))
+                if not ramp:
+                    continue
+                start = x + 1 if step == 1 else x
+                for i, cell in enumerate(ramp):
+                    xx = start + i * step
+                    if not 1 <= xx <= c.w or row[xx - 1] != b:
+                        break
+                    c.put(xx, y, *cell)
+
+
 # --------------------------------------------------------------------------------------------
 # Interface 1: the classic, white and greys on black (INT3, HDR1).
 
 KESTREL = logos.STYLES['kestrel']
 
 # The moon of interface 1, lit from the sun beyond the right edge; its seas in grey.
-MOON = ['....ffff....',
-        '..fffffff7..',
-        '.ffff7ffff7.',
-        'fff777ffff77',
-        'ffff77fff777',
-        'fffffffff778',
-        'ffffff7ff778',
-        '.ffffff7778.',
-        '..ff777788..',
-        '....7788....']
+MOON = ['...ffff...',
+        '.fffffff7.',
+        'ff77fffff7',
+        'f777ffff77',
+        'ff7fffff78',
+        'ffffffff78',
+        'ffffff7f78',
+        '.ffffff778',
+        '.ffffff77.',
+        '...f7778..']
 
 NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·', 0x08),
                'o': ('°', 0x08), "'": ('∙', 0x0F)}
@@ -136,9 +167,9 @@ def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=N
 
 def int3():
     c = Canvas()
-    for x in range(1, 80):  # top bar: a fade into a thin rule, the issue on the right
-        ramp_cell(c, x, 1, max(0.0, 1 - x / 22), RAMP_GREY)
-    c.hline(23, 79, 1, '─', 0x08)
+    c.hline(2, 78, 1, '─', 0x08)  # top rule, set off at both ends, the issue on the right
+    c.put(1, 1, '■', 0x07)
+    c.put(79, 1, '■', 0x07)
     c.text(50, 1, ' issue four ', 0x07)
     c.text(62, 1, '■', 0x0F)
     c.text(63, 1, ' winter 1993 ', 0x07)
@@ -147,7 +178,7 @@ def int3():
     x0 = 3 + w + 4
     # The moon low on the left lights the ranges from that side: the faces toward it in grey
     # with snow on the peaks, the faces away from it in dark grey, the near hills black.
-    paint(c, 4, 17, MOON)
+    paint(c, 13, 17, MOON)
     back = ridge([(0, 37), (5, 35), (9, 33), (13, 34), (17, 30), (21, 27), (24, 28), (27, 25),
                   (30, 21), (33, 23), (35, 22), (38, 26), (41, 24), (44, 20), (47, 17),
                   (50, 19), (52, 18), (56, 23), (59, 24), (62, 21), (65, 19), (68, 22),
@@ -156,31 +187,19 @@ def int3():
                      (65, 0.5), (74, 0.6)],
            lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), rim=WHITE,
            floor=39)
-    # Gullies cut down the lit faces under the snow; ribs catch the light on the dark ones.
-    for (x1, py1), (x2, py2), colour in [((44, 24), (41, 31), DGREY), ((49, 24), (47, 28), DGREY),
-                                         ((31, 25), (28, 30), DGREY), ((63, 24), (60, 31), DGREY),
-                                         ((25, 29), (24, 32), DGREY), ((39, 28), (38, 31), DGREY),
-                                         ((57, 25), (58, 30), GREY), ((69, 25), (70, 29), GREY),
-                                         ((35, 25), (36, 29), GREY)]:
-        for i in range(py2 - py1 + 1):
-            x = round(x1 + (x2 - x1) * i / max(1, py2 - py1))
-            under = c.pixels[py1 + i - 1][x - 1]
-            if under in (GREY, DGREY) and under != colour:
-                c.pix(x, py1 + i, colour)
     middle = ridge([(0, 31), (3, 30), (6, 29), (10, 27), (12, 28), (15, 31), (19, 34), (23, 33),
                     (26, 32), (29, 31), (32, 33), (37, 35), (41, 32), (45, 28), (47, 29),
                     (49, 28), (53, 31), (56, 33), (60, 34), (64, 33), (67, 31), (70, 29),
                     (74, 27), (77, 29), (80, 30)])
     massif(c, middle, [(10, 0.5), (29, 0.3), (45, 0.7), (49, 0.4), (74, 0.5)],
-           lit=DGREY, shade=BLACK, rim=GREY, outline=BLACK, floor=39)
+           lit=DGREY, shade=DGREY, rim=GREY, floor=39)
     near = ridge([(0, 38), (6, 36), (12, 37), (20, 35), (27, 37), (33, 36), (40, 39), (47, 38),
                   (53, 36), (58, 37), (65, 38), (72, 36), (80, 38)])
-    for x in range(1, 80):
-        lit_near = near[x + 1] > near[x - 1]
+    for x in range(1, 80):  # the near hills, a black silhouette
         for py in range(near[x], 39):
-            c.pix(x, py, (DGREY if lit_near else BLACK) if py == near[x] else BLACK)
+            c.pix(x, py, BLACK)
     # Pines on the near ridge, each its own height, black against the ranges.
-    for cx, h in [(9, 5), (11, 3), (22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
+    for cx, h in [(22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
         top = near[cx] - h
         for py in range(top, near[cx] + 1):
             half = (py - top) // 2
@@ -188,6 +207,10 @@ def int3():
                 c.pix(x, py, BLACK)
         c.pix(cx, top - 1, BLACK)
     c.flatten()
+    # Shading where the lit faces turn away from the moon: snow into grey, grey into dark.
+    ramp_edges(c, 9, 19, {(GREY, DGREY): [('▒', 0x78), ('▓', 0x78)],
+                          (WHITE, GREY): [('▓', 0x7F), ('░', 0x7F)],
+                          (WHITE, DGREY): [('▒', 0x7F), ('▓', 0x78)]})
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -207,20 +230,19 @@ def int3():
     ], NIGHT_STARS)
     c.text(49, 8, 'kst!', 0x08)
     c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
-    # The shore under the hills catches the moonlight in places, brighter toward the moon.
-    for x1, x2, a in [(1, 6, 0x08), (13, 19, 0x08), (22, 23, 0x08), (27, 34, 0x08), (38, 39, 0x08),
-                      (44, 52, 0x08), (57, 58, 0x08), (62, 70, 0x08), (74, 79, 0x08),
-                      (3, 4, 0x07), (15, 16, 0x07), (29, 30, 0x07)]:
-        c.hline(x1, x2, 20, '▀', a)
+    # The shore: the near hills' dark foot mirrored along the whole lake edge.
+    c.hline(1, 79, 20, '▀', 0x08)
     # Under the moon its path: bright and narrow at the shore, broken wider toward the viewer.
-    for x, y, ch, a in [(9, 20, '▀', 0x0F), (10, 20, '▀', 0x0F), (11, 20, '▀', 0x07),
-                        (8, 20, '▀', 0x07), (12, 20, '▀', 0x07),
-                        (7, 21, '─', 0x07), (9, 21, '─', 0x0F), (10, 21, '─', 0x0F),
-                        (12, 21, '─', 0x07), (14, 21, '─', 0x08), (5, 21, '·', 0x08),
-                        (3, 22, '─', 0x08), (5, 22, '─', 0x07), (6, 22, '─', 0x07),
-                        (8, 22, '─', 0x0F), (9, 22, '─', 0x0F), (11, 22, '─', 0x07),
-                        (13, 22, '─', 0x07), (16, 22, '─', 0x08), (18, 21, '·', 0x08),
-                        (24, 22, '─', 0x08), (37, 21, '·', 0x08), (52, 22, '─', 0x08),
+    for x, y, ch, a in [(17, 20, '▀', 0x0F), (18, 20, '▀', 0x0F), (19, 20, '▀', 0x07),
+                        (16, 20, '▀', 0x07), (20, 20, '▀', 0x07),
+                        (15, 21, '─', 0x07), (17, 21, '─', 0x0F), (18, 21, '─', 0x0F),
+                        (20, 21, '─', 0x07), (22, 21, '─', 0x08), (13, 21, '·', 0x08),
+                        (11, 22, '─', 0x08), (13, 22, '─', 0x07), (14, 22, '─', 0x07),
+                        (16, 22, '─', 0x0F), (17, 22, '─', 0x0F), (19, 22, '─', 0x07),
+                        (21, 22, '─', 0x07), (24, 22, '─', 0x08), (26, 21, '·', 0x08),
+                        (29, 22, '─', 0x08), (37, 21, '·', 0x08), (30, 21, '─', 0x08),
+                        (46, 21, '─', 0x08), (47, 21, '─', 0x07), (48, 21, '─', 0x08),
+                        (52, 22, '─', 0x08),
                         (66, 21, '·', 0x08), (75, 22, '·', 0x08)]:
         c.put(x, y, ch, a)
     c.fill(1, 23, 79, 23, ' ', 0x00)
@@ -342,6 +364,30 @@ def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
             c.pix(x, py, colour)
 
 
+# Where the sky's zones meet, rings of shading run out from the sun: (from distance, to
+# distance, the colour they lie on, the cells from the inner side outward). The letters and
+# the land, in black, keep their edges.
+SKY_RINGS = [(9.5, 11.5, LRED, [('▓', 0x4E)]),
+             (26, 31, RED, [('▓', 0x4C), ('▒', 0x4C), ('░', 0x4C)]),
+             (42, 47, BLACK, [('▓', 0x04), ('▒', 0x04), ('░', 0x04)])]
+
+
+def sky_rings(c, cx, cpy):
+    for y in range(2, 17):
+        for x in range(1, 81):
+            cell = c.get(x, y)
+            if cell is None:
+                continue
+            d = math.hypot((x - cx) * 0.9, 2 * y - 0.5 - cpy)
+            for d1, d2, under, ramp in SKY_RINGS:
+                ch, a = cell
+                shows = {a & 15, (a >> 4) & 7} if ch in (UPPER, LOWER) else {solid(cell)}
+                if (d1 <= d < d2 and shows <= {under, LRED, RED, BLACK} and under in shows
+                        and (under == BLACK or BLACK not in shows)):
+                    c.put(x, y, *ramp[min(len(ramp) - 1, int((d - d1) / (d2 - d1) * len(ramp)))])
+                    break
+
+
 def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
     """Letters standing black against a low sun at mask column `toward`: their undersides catch
     the light, in `lit` nearest the sun, `far` further out."""
@@ -363,6 +409,12 @@ def int1():
     for py, x1, x2 in [(25, 33, 43), (28, 30, 38), (28, 41, 53), (30, 44, 58)]:
         for x in range(x1, x2 + 1):
             c.pix(x, py, RED)
+    # A dark headland on the left and a low island on the right make the horizon a shore.
+    for x1, x2, top in [(1, 6, 28), (7, 10, 29), (11, 14, 30), (15, 19, 31), (20, 24, 32),
+                        (61, 63, 32), (64, 69, 31), (70, 74, 32)]:
+        for x in range(x1, x2 + 1):
+            for py in range(top, 33):
+                c.pix(x, py, BLACK)
     # The letters, and under them their depth in dark red, toward the viewer.
     mask = logos.TALLOWMERE
     lx, lpy = 16, 7
@@ -372,8 +424,7 @@ def int1():
                 c.pix(lx + x, lpy + y + 1, RED)
     logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(sun_x - lx))
     c.flatten()
-    for x, y in [(68, 4), (71, 5), (66, 6), (11, 10), (14, 9)]:  # birds
-        c.put(x, y, 'v', (c.get(x, y)[1] & 0x70) | BLACK)
+    sky_rings(c, sun_x, sun_py)
     # The white heat low in the sun, where it touches the sea.
     for y, x1, x2 in [(14, 39, 42), (15, 37, 44), (16, 35, 46)]:
         c.hline(x1, x2, y, '█', 0x0F)
@@ -398,20 +449,21 @@ def int1():
 # the sun's column, length, colour). Wide and doubled near the horizon, then shorter, thinner
 # and further apart toward the viewer, each row broken in its own place.
 SEA_PATH = [
-    (0, -16, 33, 'c'), (0, -10, 21, 'e'), (1, -13, 5, 'c'), (1, -7, 15, 'e'), (1, 9, 4, 'c'),
-    (3, -11, 3, 'c'), (3, -7, 9, 'e'), (3, 3, 5, 'e'), (3, 9, 3, 'c'),
-    (4, -5, 6, 'e'), (4, 2, 3, 'c'),
-    (6, -9, 4, 'c'), (6, -4, 7, 'e'), (6, 4, 3, 'c'),
-    (8, -6, 2, 'c'), (8, -3, 4, 'e'), (8, 2, 4, 'e'), (8, 7, 2, 'c'),
-    (9, -2, 3, 'e'),
-    (11, -5, 3, 'c'), (11, -1, 4, 'e'), (11, 4, 2, 'c'),
-    (13, -3, 2, 'e'), (13, 0, 3, 'c'), (13, -8, 2, '4'),
-    (14, 1, 2, 'e'),
-    (15, -4, 2, 'c'), (15, 0, 1, 'e'), (15, 5, 2, '4'),
+    (0, -6, 13, 'e'), (0, -9, 3, 'c'), (0, 7, 3, 'c'),
+    (1, -4, 9, 'e'), (1, -8, 3, 'c'), (1, 6, 2, 'c'),
+    (3, -7, 5, 'c'), (3, -1, 4, 'e'), (3, 4, 3, 'c'),
+    (4, -3, 3, 'e'), (4, 1, 5, 'e'),
+    (6, -9, 4, 'c'), (6, -4, 6, 'e'), (6, 3, 2, 'e'), (6, 6, 4, 'c'),
+    (8, -12, 3, '4'), (8, -8, 5, 'c'), (8, -2, 3, 'e'), (8, 2, 6, 'c'),
+    (10, -6, 2, 'e'), (10, -3, 7, 'e'), (10, 5, 3, 'c'),
+    (11, -13, 5, 'c'), (11, 8, 5, 'c'),
+    (13, -10, 4, 'c'), (13, -5, 3, 'e'), (13, 0, 8, 'e'),
+    (14, 13, 4, '4'),
+    (15, -8, 6, 'c'), (15, -1, 2, 'e'), (15, 3, 4, 'c'),
 ]
-# The far swell either side, catching the red of the sky: (pixel row, column, length).
-SEA_SWELL = [(2, 12, 5), (2, 61, 6), (1, 26, 3), (3, 3, 4), (3, 70, 4), (5, 18, 3), (6, 52, 4),
-             (8, 8, 3), (9, 65, 3), (11, 22, 2), (13, 57, 2)]
+# A few far glints either side, short near the horizon, longer and rarer toward the viewer:
+# (pixel row, column, length).
+SEA_SWELL = [(0, 20, 2), (0, 58, 1), (1, 27, 1), (2, 64, 2), (5, 12, 3), (9, 66, 4), (12, 6, 5)]
 
 
 def sea_glitter(c, cx):

@@ -24,23 +24,6 @@ COLS_A = [3, 15, 26, 35, 48, 58, 64, 74]   # interface 1
 COLS_B = [4, 16, 26, 35, 48, 58, 64, 74]   # interfaces 2 and 3
 COLS_C = [4, 16, 26, 35, 46, 56, 61, 70]   # interface 4
 
-# Dark to light; each step a (character, attribute).
-RAMP_GREY = [(' ', 0x00), ('░', 0x08), ('▒', 0x08), ('▓', 0x08), ('░', 0x07), ('▒', 0x07),
-             ('▓', 0x07), ('█', 0x07), ('▒', 0x7F), ('▓', 0x7F), ('█', 0x0F)]
-RAMP_SUNSET = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
-               ('▒', 0x4C), ('▓', 0x4C), ('▒', 0x4E), ('▓', 0x4E), ('█', 0x0E)]
-RAMP_PURPLE = [(' ', 0x00), ('░', 0x01), ('▒', 0x01), ('▓', 0x01), ('░', 0x15), ('▒', 0x15),
-               ('▓', 0x15), ('░', 0x5D), ('▒', 0x5D), ('▓', 0x5D), ('█', 0x0D), ('▓', 0x5F)]
-RAMP_GREEN = [(' ', 0x00), ('░', 0x02), ('▒', 0x02), ('▓', 0x02), ('░', 0x2A), ('▒', 0x2A),
-              ('▓', 0x2A), ('█', 0x0A)]
-
-
-def ramp_cell(c, x, y, t, ramp):
-    i = max(0, min(len(ramp) - 1, int(round(t * (len(ramp) - 1)))))
-    ch, a = ramp[i]
-    c.put(x, y, ch, a)
-
-
 def menu_row(c, y, cols, item_attr, fill=' ', fill_attr=0x00, last_col=80):
     """The eight main-menu texts at their columns, every cell between them alike, so that the
     gaps of two and three cells look the same."""
@@ -313,33 +296,6 @@ def hdr1():
 TALLOWMERE = logos.STYLES['tallowmere']
 
 
-def glow(c, x1, x2, y1, y2, cx, cy, reach, ramp, lift=0.0):
-    """A sky lit by a low sun at cell (cx, cy): the ramp runs in rings toward it."""
-    for y in range(y1, y2 + 1):
-        for x in range(x1, x2 + 1):
-            d = math.hypot((x - cx) / 2.2, y - cy)
-            ramp_cell(c, x, y, max(0.0, min(1.0, 1.0 - d / reach + lift)), ramp)
-
-
-def sun_on_water(c, cx, y1, y2, half0, shrink, colours):
-    """The sun's path on the sea: dashes narrowing and darkening toward the viewer... and out."""
-    lengths = [3, 2, 4, 2, 3, 1, 2]
-    for y in range(y1, y2 + 1):
-        half = half0 - (y - y1) * shrink
-        if half < 1:
-            break
-        x = int(round(cx - half)) + (y % 2)
-        k = y
-        while x < cx + half:
-            run = lengths[k % len(lengths)]
-            d = abs(x + run / 2 - cx) / half
-            colour = colours[0] if d < 0.35 else colours[1] if d < 0.7 else colours[2]
-            c.hline(x, min(x + run - 1, int(cx + half)), y, '▀' if y < y1 + 3 else '─',
-                    attr(colour))
-            x += run + 1 + (k % 2)
-            k += 3
-
-
 # The rays of the setting sun: (angle from straight up, degrees; half width), placed by hand
 # so that no two are alike.
 SUN_RAYS = [(-74, 7), (-47, 5), (-22, 8), (9, 5), (33, 9), (62, 6)]
@@ -477,11 +433,6 @@ def sea_glitter(c, cx):
     c.flatten()
 
 
-# While an article is read, colour 14 shows crimson: this header keeps it for the clouds.
-RAMP_EMBER = [(' ', 0x00), ('░', 0x04), ('▒', 0x04), ('▓', 0x04), (' ', 0x40), ('░', 0x4C),
-              ('▒', 0x4C), ('▓', 0x4C), ('█', 0x0C)]
-
-
 def hdr2():
     c = Canvas()
     # The sun of the main screen going down under the letters, white while the page is read:
@@ -607,16 +558,6 @@ def int2():
                 c.put(x, y, ' ', 0x00)
     c.economise()
     return c
-
-
-# A small ringed planet for the header, lit from the upper left like the big one; its ring in
-# colour 5 alone.
-SMALL_PLANET = ['........dd........',
-                '.......fddd1......',
-                '..5555dddd115555..',
-                '55....ddd111....55',
-                '.5555555555555555.',
-                '.......d111.......']
 
 
 def hdr4():

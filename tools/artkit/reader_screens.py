@@ -98,27 +98,61 @@ def ramp_edges(c, y1, y2, ramps):
 
 KESTREL = logos.STYLES['kestrel']
 
-# The moon of interface 1, lit from the sun beyond the right edge; its seas in grey.
-MOON = ['...ffff...',
-        '.fffffff7.',
-        'ff77fffff7',
-        'f777ffff77',
-        'ff7fffff78',
-        'ffffffff78',
-        'ffffff7f78',
-        '.ffffff778',
-        '.ffffff77.',
-        '...f7778..']
+# The moon of interface 1, waning: lit from the upper left like everything under it, the
+# terminator bowed toward the dark limb, the dark side in earthshine.
+MOON = ['...fff78...',
+        '..ffff788..',
+        '.ff77ff788.',
+        'ff7777f7888',
+        'ff777fff788',
+        'fff7ffff788',
+        'ffffff7f788',
+        'fffff77f788',
+        'fffffff7888',
+        '.ff7fff788.',
+        '..ffff788..',
+        '...fff78...']
 
 NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·', 0x08),
                'o': ('°', 0x08), "'": ('∙', 0x0F)}
 
+# The ranges and the lake from pixel row 15 (text row 8) to the foot of the screen, one digit a
+# half-block pixel: faces toward the moon in grey under white snow, faces away in dark grey
+# under grey snow, the firs of the shore black, and under them the range again, upside down,
+# shorter and a shade darker.
+RANGE = [
+    '............................................0000...............................',
+    '............................................0f80...............................',
+    '...........................................0ff870..............................',
+    '..........................................0ffff770.............0...............',
+    '.........................................0fffff8770.....7.....00...............',
+    '................................00......0ff7fff87770...788...0f80..............',
+    '...............................000.....0ff77fff877770.77888..0f870.............',
+    '..............................00f80...0fff7ffff88777807888880fff770............',
+    '..............................0fff80.0ffff7fff7f8777780888887fff8780.......0...',
+    '.............................0ffff880ffff7fff77f8777788088807fff888008....000..',
+    '.................778........0fffff800ffff8fff7ff8778878008087fff8888088880f800.',
+    '..............777888888.....f77ff70077f788ff77ff8888878800087ff7888880888ff8800',
+    '............77888888888888..777ff707777787ff8fff88888878808777f778888808077f880',
+    '..........7788888880888888887777f077777777f88ffff8888878808777f7788888807777888',
+    '.......88788088088808888088877770777777787787ff7f888888708877777788888077777088',
+    '....777788880880888088080888777077777778778877f77888888008770777788888070777088',
+    '8877000077000080808008080808700777777778078777f77888888077070777788080770700000',
+    '8700000000000000000000000008707777777087070777777888880077000007778000700000000',
+    '0000000000000000000000000000000777777080000777777788880070000007770000700000000',
+    '0000000000000000000000000000000000000000000000000000000000000000000000000000000',
+    '0000000000000000000000000000000888888080000888888888880080000008880000800000000',
+    '8888000088000080808008080808800888888888088888788888888088080888888080880800000',
+    '0000000888880880888088880888888808888888888000000888888808888888888888088888088',
+    '0000000000888888888088888888888870888888887887777888888880880000008888808888888',
+    '0000000000000088888888800000000008008878887788778888888800088778888880888778800',
+    '0000000000000000000000000000007777880777787778878000000008808777888008000000000',
+    '0000000000000000000000000000000078000000000777788888808888880777880000000000000',
+    '0000000000000000000000000000000000000000077877788880000000000078000000000000000',
+    '0000000000000000000000000000000000000000000000008800000080000000000000000000000',
+    '0000000000000000000000000000000000000000000077880000000000000000000000000000000',
+]
 
-
-# The snow line of the back range, pixel rows below row 24, column by column: ragged where the
-# gullies cut up into it and the ribs carry it down.
-SNOW_LINE = ('00000000000000000001020100213020103102013021030120402130201031020103'
-             '120302010200000')
 
 def massif(c, line, summits, lit, shade, floor, snow=None, snow_line=None, rim=None,
            outline=None, x_range=range(1, 80)):
@@ -159,41 +193,9 @@ def int3():
 
     w = logos.draw(c, 'kestrel', 3, 3, **KESTREL)
     x0 = 3 + w + 4
-    # The moon low on the left lights the ranges from that side: the faces toward it in grey
-    # with snow on the peaks, the faces away from it in dark grey, the near hills black.
-    paint(c, 13, 17, MOON)
-    back = ridge([(0, 37), (5, 35), (9, 33), (13, 34), (17, 30), (21, 27), (24, 28), (27, 25),
-                  (30, 21), (33, 23), (35, 22), (38, 26), (41, 24), (44, 20), (47, 17),
-                  (50, 19), (52, 18), (56, 23), (59, 24), (62, 21), (65, 19), (68, 22),
-                  (71, 25), (74, 23), (77, 26), (80, 28)])
-    massif(c, back, [(9, 0.5), (21, 0.6), (30, 0.4), (35, 0.7), (47, 0.5), (52, 0.3),
-                     (65, 0.5), (74, 0.6)],
-           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(24, SNOW_LINE, 6), rim=WHITE,
-           floor=39)
-    middle = ridge([(0, 31), (3, 30), (6, 29), (10, 27), (12, 28), (15, 31), (19, 34), (23, 33),
-                    (26, 32), (29, 31), (32, 33), (37, 35), (41, 32), (45, 28), (47, 29),
-                    (49, 28), (53, 31), (56, 33), (60, 34), (64, 33), (67, 31), (70, 29),
-                    (74, 27), (77, 29), (80, 30)])
-    massif(c, middle, [(10, 0.5), (29, 0.3), (45, 0.7), (49, 0.4), (74, 0.5)],
-           lit=DGREY, shade=DGREY, rim=GREY, floor=39)
-    near = ridge([(0, 38), (6, 36), (12, 37), (20, 35), (27, 37), (33, 36), (40, 39), (47, 38),
-                  (53, 36), (58, 37), (65, 38), (72, 36), (80, 38)])
-    for x in range(1, 80):  # the near hills, a black silhouette
-        for py in range(near[x], 39):
-            c.pix(x, py, BLACK)
-    # Pines on the near ridge, each its own height, black against the ranges.
-    for cx, h in [(22, 6), (24, 4), (44, 4), (56, 6), (58, 4), (61, 3)]:
-        top = near[cx] - h
-        for py in range(top, near[cx] + 1):
-            half = (py - top) // 2
-            for x in range(cx - half, cx + half + 1):
-                c.pix(x, py, BLACK)
-        c.pix(cx, top - 1, BLACK)
+    paint(c, 7, 17, MOON)
+    paint(c, 1, 15, RANGE)
     c.flatten()
-    # Shading where the lit faces turn away from the moon: snow into grey, grey into dark.
-    ramp_edges(c, 9, 19, {(GREY, DGREY): [('▒', 0x78), ('▓', 0x78)],
-                          (WHITE, GREY): [('▓', 0x7F), ('░', 0x7F)],
-                          (WHITE, DGREY): [('▒', 0x7F), ('▓', 0x78)]})
     c.text(x0, 2, 'the ansi & vga', 0x07)
     c.text(x0, 3, 'art scene magazine', 0x07)
     c.hline(x0, 79, 4, '─', 0x08)
@@ -211,23 +213,14 @@ def int3():
         "  ,                                 ,        ,                             ",
         "           ,               ,                                            ,  ",
     ], NIGHT_STARS)
-    c.text(49, 8, 'kst!', 0x08)
-    c.fill(1, 20, 79, 22, ' ', 0x00)  # the lake: the moon's path on it, glints thinning out
-    # The shore: the near hills' dark foot mirrored along the whole lake edge.
-    c.hline(1, 79, 20, '▀', 0x08)
-    # Under the moon its path: bright and narrow at the shore, broken wider toward the viewer.
-    for x, y, ch, a in [(17, 20, '▀', 0x0F), (18, 20, '▀', 0x0F), (19, 20, '▀', 0x07),
-                        (16, 20, '▀', 0x07), (20, 20, '▀', 0x07),
-                        (15, 21, '─', 0x07), (17, 21, '─', 0x0F), (18, 21, '─', 0x0F),
-                        (20, 21, '─', 0x07), (22, 21, '─', 0x08), (13, 21, '·', 0x08),
-                        (11, 22, '─', 0x08), (13, 22, '─', 0x07), (14, 22, '─', 0x07),
-                        (16, 22, '─', 0x0F), (17, 22, '─', 0x0F), (19, 22, '─', 0x07),
-                        (21, 22, '─', 0x07), (24, 22, '─', 0x08), (26, 21, '·', 0x08),
-                        (29, 22, '─', 0x08), (37, 21, '·', 0x08), (30, 21, '─', 0x08),
-                        (46, 21, '─', 0x08), (47, 21, '─', 0x07), (48, 21, '─', 0x08),
-                        (52, 22, '─', 0x08),
-                        (66, 21, '·', 0x08), (75, 22, '·', 0x08)]:
-        c.put(x, y, ch, a)
+    # The moon's path on the lake: narrow at the far shore, breaking up toward the viewer.
+    for y, strokes in [(18, [(11, '▀▀', 0x0F)]), (19, [(10, '─', 0x07), (11, '──', 0x0F)]),
+                       (20, [(9, '─', 0x08), (11, '─', 0x0F), (12, '─', 0x07), (14, '─', 0x08)]),
+                       (21, [(8, '─', 0x08), (10, '──', 0x07), (13, '─', 0x0F), (15, '─', 0x08)]),
+                       (22, [(7, '─', 0x08), (9, '─', 0x07), (12, '──', 0x0F), (16, '─', 0x07)])]:
+        for x, t, a in strokes:
+            c.text(x, y, t, a)
+    c.text(75, 22, 'kst!', 0x08)
     c.fill(1, 23, 79, 23, ' ', 0x00)
     x = c.text(4, 23, 'The Glass Orchard WHQ', 0x07) + 2
     x = c.text(x, 23, '+1 (555) 013-4471', 0x08) + 2
@@ -247,39 +240,56 @@ def int3():
         for x in range(1, 80):
             if free(c, x, yy):
                 c.put(x, yy, ' ', 0x00)
+    c.economise()
     return c
+
+
+# The header's view: a moon over two peaks and a shoulder, lit from the moon on the left, the
+# shore firs black along their feet (pixel rows from the top of the screen, columns from 56).
+HEADER_VIEW = ['.........................',
+               '.ff7...........f.........',
+               'fff78.........ff8........',
+               'f7f78........fff88.......',
+               'fff78.......ffff788......',
+               'ff788.....fffff7f788...f.',
+               '.f78..f..ff7f77f7888..ff8',
+               '.....ff80f77777778888f778',
+               '...0ff7807777777078888770',
+               '..00000000000000000000000']
+
+
+def header_rule(c, x1, x2, y, toward_right):
+    """A rule that starts from a lit end in double strokes and thins out into single ones."""
+    c.hline(x1, x2, y, '─', 0x08)
+    end = x1 if toward_right else x2
+    step = 1 if toward_right else -1
+    c.put(end, y, '■', 0x0F)
+    for i, a in enumerate((0x0F, 0x07, 0x07, 0x08)):
+        c.put(end + step * (i + 1), y, '═', a)
 
 
 def hdr1():
     c = Canvas()
-    small = logos.squash(logos.KESTREL, {3, 6, 9})
-    w = logos.draw(c, 'kestrel', 2, 2, mask=small, **KESTREL)
-    x0 = 2 + w + 4
-    # The snow peaks of the main screen, small, lit from the same moon on the left.
-    peaks = ridge([(54, 11), (58, 8), (60, 9), (64, 6), (67, 9), (69, 8), (71, 10), (75, 5),
-                   (78, 8), (80, 9)])
-    massif(c, peaks, [(58, 0.3), (64, 0.4), (69, 0.3), (75, 0.5)],
-           lit=GREY, shade=DGREY, snow=(WHITE, GREY), snow_line=(8, '0' * 66 + '10' * 8, 3),
-           floor=11, x_range=range(54, 81))
+    small = logos.squash(logos.KESTREL, {2, 4, 7, 9})
+    logos.draw(c, 'kestrel', 2, 3, mask=small, **KESTREL)
+    paint(c, 56, 1, HEADER_VIEW)
     c.flatten()
-    c.text(x0, 1, 'the article reader', 0x0F)
-    c.text(x0, 2, 'issue four', 0x07)
-    c.text(x0 + 11, 2, '·', 0x08)
-    c.text(x0 + 13, 2, 'winter 1993', 0x07)
-    c.text(x0 - 1, 3, 'kst!', 0x08)
+    c.text(76, 6, 'kst!', 0x08)
     c.fill(1, 6, 80, 6, ' ', 0x00)
     c.text(1, 6, 'Author:', 0x07)
     c.text(44, 6, 'Title:', 0x07)
     c.fill(1, 8, 80, 8, ' ', 0x00)
-    c.hline(2, 22, 8, '─', 0x08)  # a rule either side of the bar, ends set off
-    c.put(1, 8, '■', 0x07)
-    c.hline(50, 79, 8, '─', 0x08)
-    c.put(80, 8, '■', 0x07)
+    header_rule(c, 1, 22, 8, True)
+    header_rule(c, 50, 80, 8, False)
     c.text(24, 8, 'read', 0x08)
     c.text(32, 8, '0', 0x07)
     c.text(45, 8, '100%', 0x07)
     c.hline(1, 80, 23, '─', 0x08)
+    header_rule(c, 1, 30, 23, True)
+    header_rule(c, 51, 80, 23, False)
     c.text(36, 23, '■ VORN ■', 0x07)
+    c.text(11, 23, ' the article reader ', 0x0F)
+    c.text(49, 23, ' issue four · winter 1993 ', 0x07)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS[:3] + [('Esc', 'back to the list')], 0x0F, 0x08)
     c.text(2, 25, 'VORN', 0x07)

@@ -244,8 +244,8 @@ def int3():
     return c
 
 
-# The header's view: a moon over two peaks and a shoulder, lit from the moon on the left, the
-# shore firs black along their feet (pixel rows from the top of the screen, columns from 56).
+# The header's view: the moon, a snow peak lit from it and a lower one in front, the shore firs
+# black along their feet (pixel rows from the top of the screen, columns from 56).
 HEADER_VIEW = ['.........................',
                '..ff7.........f..........',
                '.fff78.......ff8.........',

@@ -205,13 +205,13 @@ def int3():
     c.text(x0 + 7, 6, 'Kestrel', 0x0F)
     c.text(x0, 7, 'code ', 0x08)
     c.text(x0 + 5, 7, 'Bytewright', 0x0F)
+    # Stars, most of them high up and out in the open sky to the right, few near the ridges.
     sky(c, 1, 8, [
-        "  .        *     ,           +                 ,     .        ,     *   ,   ",
-        "     ,            .     '         ,      +             ,                 . ",
-        " +         ,              ,            .       ,              .     ,      ",
-        "      .          ,    .         o                  .      ,                ",
-        "  ,                                 ,        ,                             ",
-        "           ,               ,                                            ,  ",
+        "                       .                                 ,            *       ",
+        "  +                           ,        '                         .          , ",
+        "                     ,                                                  +     ",
+        " ,                         .                                       ,          ",
+        "                   ,                                                          ",
     ], NIGHT_STARS)
     # The moon's path on the lake: narrow at the far shore, breaking up toward the viewer.
     for y, strokes in [(18, [(11, '▀▀', 0x0F)]), (19, [(10, '─', 0x07), (11, '──', 0x0F)]),

@@ -244,18 +244,19 @@ def int3():
     return c
 
 
-# The header's view: the moon, a snow peak lit from it and a lower one in front, the shore firs
-# black along their feet (pixel rows from the top of the screen, columns from 56).
+# The header's view: a snow peak lit from the moon beyond it on the right, set apart from the
+# letters so that it reads as a picture, the shore firs black along its foot (pixel rows from
+# the top of the screen, columns from 56).
 HEADER_VIEW = ['.........................',
-               '..ff7.........f..........',
-               '.fff78.......ff8.........',
-               '.f7f78......fff88........',
-               '.fff78.....ffff788.......',
-               '..f78.....fffff7888......',
-               '.........ff7ff7f8888..f..',
-               '........f7ff77f7888880ff8',
-               '...0.f77f7f7777788880f778',
-               '..00000000000000000000000']
+               '..........f.........7fff.',
+               '.........8ff.......87ffff',
+               '........88fff......87ff7f',
+               '.......887ffff.....87ffff',
+               '......8887fffff....887fff',
+               '.....8888f7ff7ff....87ff.',
+               '....888887f77ff7f........',
+               '...88888877777f7f77f.0...',
+               '...00000000000000000000..']
 
 
 def header_rule(c, x1, x2, y, toward_right):

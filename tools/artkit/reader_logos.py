@@ -99,6 +99,47 @@ KESTREL = join(
       '##.......##',
       '##.......##'], 40))
 
+# Kestrel's letters drawn again for a strip nine pixel rows high, not the big ones cut down: the
+# O keeps an open counter, the R a bowl, the V's hairline still leans toward the O and the R's
+# foot still runs under the N.
+KESTREL_SMALL = join(
+    (['###.....##',
+      '###.....##',
+      '.###...##.',
+      '.###...##.',
+      '..###.##..',
+      '..######..',
+      '...####...',
+      '...###....',
+      '....#.....'], 0),
+    (['...####...',
+      '.###..###.',
+      '###....###',
+      '###....###',
+      '###....###',
+      '###....###',
+      '###....###',
+      '.###..###.',
+      '...####...'], 10),
+    (['#######...',
+      '###..###..',
+      '###...###.',
+      '###..###..',
+      '#######...',
+      '###.###...',
+      '###..###..',
+      '###...###.',
+      '###....####'], 21),
+    (['###.....##',
+      '####....##',
+      '#####...##',
+      '##.###..##',
+      '##..###.##',
+      '##...#####',
+      '##....####',
+      '##.....###',
+      '##......##'], 32))
+
 # Tallowmere: tall condensed letters with wedge serifs, black against the sun, a rim of light
 # along their tops.
 TALLOWMERE = tighten(rows('''

@@ -119,7 +119,8 @@ NIGHT_STARS = {'*': ('*', 0x0F), '+': ('+', 0x07), '.': ('·', 0x07), ',': ('·'
 # The ranges and the lake from pixel row 15 (text row 8) to the foot of the screen, one digit a
 # half-block pixel: faces toward the moon in grey under white snow, faces away in dark grey
 # under grey snow, the firs of the shore black, and under them the range again, upside down,
-# shorter and a shade darker.
+# half as tall and all in dark grey but for its snow, cut by ripples that come closer together
+# toward the viewer until only the tip of the big peak is left.
 RANGE = [
     '............................................0000...............................',
     '............................................0f80...............................',

@@ -679,13 +679,209 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
     c.pix(cx, base, trunk)
 
 
+# The ranks behind the near firs, as the height of their skyline above pixel row 40 in each
+# column (one character a column, 0-9 then a-z): the far one a jagged line of small grey tips,
+# the middle one firs in cyan whose tiers show as notches, two of them crossing the moon.
+FAR_RANK = ('3587536897' '6438a64379' '5368a75368' '4798563757' '9685368a63'
+            '7a86479b74' '6974368a75' '4697b64253')
+MIDDLE_RANK = ('2579865347' '8754679a86' '5975311111' '1111111113' '5789765321'
+               '1112357665' '4679a98542' '1246986543')
+
+# The near firs, pixel by pixel ('0' is their outline and the shade under a tier, '2' the
+# needles, 'a' the side the moon lights, '6' trunk and roots): each drawn for itself.
+OLD_FIR = [  # the tall one left of the moon, its tiers broken where the trunk shows
+    '.........a.........',
+    '.........a.........',
+    '........2a.........',
+    '........2aa........',
+    '.......22a.........',
+    '.......222a........',
+    '......2222aa.......',
+    '.....0.0222aa......',
+    '........22a........',
+    '.......222aa.......',
+    '......2222aaa......',
+    '.....222222aa.a....',
+    '....0.0.2222a......',
+    '.......02226a......',
+    '......222222aa.....',
+    '.....2222222aaa....',
+    '....22222222aaaa...',
+    '...0.0222222aa..a..',
+    '......0222226a.....',
+    '.....222222222aa...',
+    '....2222222222aaa..',
+    '...22222222222aaaa.',
+    '..2222222222222aaaa',
+    '.0..0.02222222aa..a',
+    '........022226.....',
+    '.........02666.....',
+    '.......66.666.6....',
+    '.....66...6..66....',
+]
+LEANING_FIR = [  # right of the moon, bent toward it by the wind, lit on its left
+    '.....a.......',
+    '.....aa......',
+    '.....a2......',
+    '....aa22.....',
+    '...aaa220....',
+    '....a.2220...',
+    '....aa22.....',
+    '...aaa222....',
+    '..aaaa22220..',
+    '.a..aa2222.0.',
+    '....aa2222...',
+    '...aaa222220.',
+    '..aaaa2222220',
+    '.a.aa22222.0.',
+    '......620....',
+    '....66.66....',
+]
+EDGE_FIR = [  # at the left edge, old, its leader dead and bare
+    '....6.....',
+    '....6.....',
+    '....2a....',
+    '...22a....',
+    '..222aa...',
+    '.0.22a.a..',
+    '..222aa...',
+    '.2222aaa..',
+    '22222aaaa.',
+    '0.222aa..a',
+    '.22222aa..',
+    '222222aaa.',
+    '2222222aaa',
+    '22222222aa',
+    '0.222222aa',
+    '...2262...',
+    '..66626...',
+    '.66..66.6.',
+]
+# Two of the middle rank stand against the moon, drawn out: '3' needles, 'b' moonlit, '0' shade.
+MOON_FIRS = [(42, 24, [
+    '....3....',
+    '....3b...',
+    '...33b...',
+    '...333b..',
+    '..3333...',
+    '.0.333b..',
+    '...333b..',
+    '..33333b.',
+    '.0.3333.b',
+    '...3333..',
+    '..33333b.',
+    '.3333333b',
+    '0.33333.b',
+    '...3333..',
+    '..33333b.',
+    '.3333333b',
+    '...333...',
+]), (50, 21, [
+    '.....b.....',
+    '.....b.....',
+    '....b3.....',
+    '....b3.....',
+    '...b33.....',
+    '..b.b3.....',
+    '....b33....',
+    '...b3333...',
+    '..b33333...',
+    '.b..b333.0.',
+    '...b3333...',
+    '..b333333..',
+    '.b3333333..',
+    'b..b33333.0',
+    '...b33333..',
+    '..b3333333.',
+    '.b33333333.',
+    'b..b33333.0',
+    '...b33333..',
+    '..b3333333.',
+])]
+
+YOUNG_FIR = [  # a sapling by the path
+    '...a...',
+    '..aa...',
+    '..a2...',
+    '.aa22..',
+    'aaa220.',
+    '.a.22..',
+    '...6...',
+]
+
+FIREFLIES = [(18, 19, '°'), (21, 18, '·'), (24, 20, '∙'), (43, 17, '·'), (56, 19, '∙'),
+             (60, 18, '·'), (63, 20, '°'), (12, 21, '·'), (40, 21, '∙'), (77, 18, '·')]
+
+
+def rank(c, heights, base, colours, moon_x, reach):
+    """A rank of firs from its skyline, each column shaded by the fir whose tip it climbs to:
+    lit on the side toward the moon (as far from it as `reach`), in shade on the other. Row by
+    row the tiers poke out in branch tips. Colours are (shade, body, lit)."""
+    shade, body, lit = colours
+    hs = [0] + [int(ch, 36) for ch in heights] + [0]
+
+    def tip(x):
+        while True:
+            step = 1 if hs[x + 1] > hs[x] else -1 if hs[x - 1] > hs[x] else 0
+            if not step:
+                return x
+            x += step
+
+    def colour(x, py):
+        t = tip(x)
+        d = (x - t) * (1 if moon_x > t else -1)
+        if d > 0 and abs(t - moon_x) <= reach and py < base - hs[x] + 3:
+            return lit
+        return shade if d < -2 and py < base - hs[x] + 2 else body
+
+    for x in range(1, 81):
+        for py in range(base - hs[x] + 1, base + 1):
+            c.pix(x, py, colour(x, py))
+    for x in range(2, 80):  # branch tips where a slope drops a tier
+        for side in (-1, 1):
+            drop = hs[x] - hs[x + side]
+            py = base - hs[x] + 3 + (x % 2)
+            if drop >= 3 and hs[x] >= 5 and base - hs[x + side] >= py:
+                c.pix(x + side, py, colour(x, py))
+
+
+def moon(c, cx, cpy, r):
+    """Round on the card's tall pixels (9 wide, 8 high); its far limb and two seas in grey."""
+    for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
+        for x in range(int(cx - r) - 2, int(cx + r) + 3):
+            dx, dy = (x - cx) * 9 / 8, py - cpy
+            if dx * dx + dy * dy <= r * r:
+                limb = dx + 0.4 * dy > r * 0.55
+                c.pix(x, py, GREY if limb or (x - cx, py - cpy) in ((-1, -1), (-2, -1), (1, 1))
+                      else WHITE)
+
+
+def ground(c):
+    """A bank that climbs to the left edge, a path winding in from the front between the firs,
+    moonlight along its middle."""
+    for x in range(1, 81):
+        top = 38 + min(3, max(0, (x - 6) // 4)) if x < 22 else 41 if x < 63 or x > 72 else 40
+        for py in range(top, 45):
+            c.pix(x, py, LGREEN if py == top and 26 <= x <= 70 and x % 7 not in (2, 5) else GREEN)
+    for py in range(41, 45):
+        k = py - 41
+        left, right = 45 - 2 * k - (k > 2), 48 + 2 * k + k // 2
+        for x in range(left, right + 1):
+            c.pix(x, py, GREY if left + k < x < right - k and k < 3 else BROWN)
+
+
+def glow(c, x, y, ch, colour):
+    """A mark in a cell, kept on the cell's own ground if that is dark."""
+    cell = c.get(x, y)
+    bg = solid(cell)
+    c.put(x, y, ch, attr(colour, bg if bg is not None and bg < 8 else BLACK))
+
+
 def int4():
     c = Canvas()
-    for x in range(1, 81):  # a zigzag border along the top
-        c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
-    logos.draw(c, 'kelpie', 4, 4, **KELPIE)
+    logos.draw(c, 'kelpie', 4, 3, **KELPIE)
     c.flatten()
-    c.text(48, 8, 'kelpie/nj', 0x02)
+    c.text(43, 7, 'kelpie/nj', 0x02)
     c.frame(57, 2, 80, 13, 0x02, 'double')
     c.text(61, 2, ' in this issue ', 0x0A)
     lines = [('Vorn Stuff', 'news'), ('Articles', 'the scene'), ('Reviews', 'packs'),
@@ -703,84 +899,111 @@ def int4():
     c.text(62, 12, 'Kelpie', 0x0A)
     c.text(69, 12, 'of', 0x02)
     c.text(72, 12, 'Nightjar', 0x0A)
-    c.text(4, 10, 'issue four', 0x0F)
-    c.text(15, 10, '·', 0x02)
-    c.text(17, 10, 'winter 1993', 0x07)
-    c.text(29, 10, '·', 0x02)
-    c.text(31, 10, 'from the glass orchard', 0x02)
-    c.text(4, 12, 'an ansi & vga magazine', 0x02)
-    x = c.text(4, 13, 'greets', 0x0A) + 2
-    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
-        if i:
-            x = c.text(x, 13, '·', 0x08) + 1
-        x = c.text(x, 13, g, 0x02) + 1
-    # Dusk over the forest, brightest where the moon comes up between the firs.
-    moon_x = 53
-    paint(c, moon_x - 4, 27, ['...fff...', '.ffffff7.', 'fffffff77', 'ffffff777', 'fffff7778',
-                              '.fff7778.', '...778...'])
-    # The far firs, flat grey shapes in the dusk behind the near ones.
-    for cx, base, tiers, lean in [
-            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1),
-            (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
-            (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
-            (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
-            (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
-            (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
-        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY)
-    # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
-    for cx, tiers, lean, top in [
-            (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),
-            (16, [(2, 1.2), (3, 2.2), (3, 3.2)], -0.1, 1),
-            (25, [(3, 2.0), (3, 3.2), (4, 4.6), (4, 6.0)], 0.05, 1),
-            (35, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.2)], 0.25, 2),
-            (44, [(2, 1.0), (2, 1.8), (3, 2.6)], -0.1, 1),
-            (63, [(2, 1.5), (3, 2.5), (3, 3.5), (3, 4.6), (3, 5.4)], -0.1, 1),
-            (71, [(2, 1.2), (3, 2.3), (4, 3.2)], 0.15, 1),
-            (78, [(2, 1.8), (3, 3.0), (4, 4.2), (4, 5.0)], -0.05, 1)]:
-        tiered_fir(c, cx, 42, tiers, moon_x, (BLACK, GREEN, LGREEN), lean, top)
+    c.text(4, 8, 'issue four', 0x0F)
+    c.text(15, 8, '·', 0x02)
+    c.text(17, 8, 'winter 1993', 0x07)
+    c.text(4, 9, 'from the glass orchard', 0x02)
+    c.text(4, 10, 'an ansi & vga magazine', 0x02)
+    x = c.text(4, 11, 'greets', 0x0A) + 1
+    c.text(x, 11, 'Hollow Lantern', 0x02)
+    x = c.text(x, 12, 'Ninefold', 0x02)
+    x = c.text(x + 1, 12, '·', 0x08)
+    c.text(x + 1, 12, 'Cinder Guild', 0x02)
+    moon_x = 50
+    moon(c, moon_x, 20, 4.6)
+    rank(c, FAR_RANK, 40, (DGREY, DGREY, GREY), moon_x, 22)
+    rank(c, MIDDLE_RANK, 40, (BLACK, CYAN, LCYAN), moon_x, 18)
+    for x0, py0, art in MOON_FIRS:
+        paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
+    ground(c)
+    paint(c, 27, 15, OLD_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
+    paint(c, 65, 27, LEANING_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
+    paint(c, 1, 25, EDGE_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
+    paint(c, 55, 36, YOUNG_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
     give_way(c, DGREY)
+    give_way(c, LCYAN, CYAN)
     c.flatten()
-    sky(c, 1, 14, [
-        "                                        ,                         '",
-        "      .                  o                                ,         ",
-        "                                   ,                                     .",
-        "               '                                    ",
-        "  ,                                  .                   ",
-        "                          .                   ,              ,       ",
-        "           ,                                                ",
+    sky(c, 36, 7, [
+        "                  '",
+        "     ,",
+        "",
+        "            .",
+        "                    ,",
+        "  ,",
     ], DUSK_STARS)
-    c.hline(1, 80, 22, '▀', 0x06)
-    for x in (5, 11, 19, 24, 33, 41, 47, 55, 63, 68, 74):  # roots and stones in the path
-        c.put(x, 22, '▓' if x % 3 else '▄', 0x06 if x % 2 else 0x08)
+    for x, y, ch in FIREFLIES:
+        glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '─', 0x02)
     for x in (2, 79):
         c.put(x, 23, '■', 0x0A)
     menu_row(c, 24, COLS_C, 0x08, fill='─', fill_attr=0x02)
-    for y in range(2, 22):
+    for y in range(2, 23):
         for x in range(1, 81):
             if free(c, x, y):
                 c.put(x, y, ' ', 0x00)
     return c
 
 
+# The header's firs, small and each its own, lit from the moon at the left.
+HEADER_FIRS = [(9, 3, [
+    '...b....',
+    '...b3...',
+    '..b33...',
+    '..b330..',
+    '.b.b3...',
+    '..b333..',
+    '.b3333..',
+    'b.b333.0',
+    '..b3333.',
+    '.b33333.',
+    '...66...',
+]), (15, 7, [
+    '..b...',
+    '..b3..',
+    '.b33..',
+    'b.b30.',
+    '.b333.',
+    'b3333.',
+    '..6...',
+]), (68, 2, [
+    '....b....',
+    '....b3...',
+    '...b33...',
+    '..b.b30..',
+    '...b333..',
+    '..b3333..',
+    '.b.b33.0.',
+    '..b33333.',
+    '....6....',
+]), (74, 5, [
+    '....b..',
+    '...b3..',
+    '..b33..',
+    '.b.b30.',
+    '..b333.',
+    '...6...',
+])]
+
+
 def hdr3():
     # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
     # firs and the logo are light green shaded in cyan.
     c = Canvas()
-    logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
-               darker={**logos.DARKER, LGREEN: CYAN})
-    # Fir tops either side, as on the main screen, lit on the side toward the letters.
-    for cx, tiers, lean in [(4, [(2, 1.2), (3, 2.4), (2, 3.0)], 0.1),
-                            (9, [(2, 1.0), (2, 1.8)], -0.1),
-                            (13, [(2, 1.2), (3, 2.2)], 0.0),
-                            (68, [(2, 1.2), (3, 2.1)], -0.05),
-                            (72, [(2, 1.0), (2, 1.7)], 0.15),
-                            (77, [(2, 1.3), (2, 2.2), (3, 3.0)], 0.0)]:
-        tiered_fir(c, cx, 9, tiers, 40, (BLACK, CYAN, LGREEN), lean, top=1)
+    logos.draw(c, 'kelpie', 17, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
+               darker={**logos.DARKER, LGREEN: CYAN}, mask=logos.squash(logos.KELPIE, {4}))
+    moon(c, 5, 5.5, 3.2)
+    for x, top in enumerate([14, 14, 13, 13, 13, 12, 12, 12, 11, 11, 11, 11, 11, 12, 12, 12, 12,
+                             13, 13, 14, 14], 1):  # the knoll the firs stand on
+        for py in range(top, 15):
+            c.pix(x, py, GREY if py == top and x < 12 else DGREY)
+    for x in range(66, 81):  # and the knoll on the right
+        top = 11 - (x > 67) - (69 < x < 79)
+        for py in range(top, 12):
+            c.pix(x, py, GREY if py == top and x < 74 else DGREY)
+    for x0, py0, art in HEADER_FIRS:
+        paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LGREEN, '6': BROWN})
     c.flatten()
-    c.hline(1, 16, 5, '▀', 0x06)
-    c.hline(65, 80, 5, '▀', 0x06)
-    c.fill(1, 6, 80, 7, ' ', 0x00)
+    c.fill(21, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)
     c.hline(1, 80, 8, '─', 0x02)
@@ -789,9 +1012,9 @@ def hdr3():
     c.text(24, 9, 'read', 0x0A)
     c.text(32, 9, '0', 0x0A)
     c.text(45, 9, '100%', 0x0A)
-    sky(c, 1, 9, ["                    '                                                ' "],
-        DUSK_STARS)
-    c.text(70, 6, 'kelpie/nj', 0x03)
+    c.text(70, 9, 'kelpie/nj', 0x03)
+    for x, y, ch in [(66, 4, '·'), (79, 2, '∙'), (13, 1, '·')]:
+        glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0A, 0x07)

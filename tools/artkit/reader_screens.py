@@ -679,13 +679,11 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
     c.pix(cx, base, trunk)
 
 
-# The ranks behind the near firs, as the height of their skyline above pixel row 40 in each
-# column (one character a column, 0-9 then a-z): the far one a jagged line of small grey tips,
-# the middle one firs in cyan whose tiers show as notches, two of them crossing the moon.
-FAR_RANK = ('3587536897' '6438a64379' '5368a75368' '4798563757' '9685368a63'
-            '7a86479b74' '6974368a75' '4697b64253')
-MIDDLE_RANK = ('2579865347' '8754679a86' '5975311111' '1111111113' '5789765321'
-               '1112357665' '4679a98542' '1246986543')
+# The far rank behind the others, as the height of its skyline above pixel row 40 in each column
+# (one character a column): narrow grey tips, each placed, with the valleys between them.
+FAR_RANK = ''.join('%x' % max(2, max([0] + [h - 3 * abs(x - t) for t, h in (
+    (3, 7), (8, 9), (13, 6), (19, 10), (24, 8), (30, 11), (35, 7), (40, 9), (46, 8), (53, 10),
+    (58, 7), (63, 9), (68, 11), (72, 7), (77, 9))])) for x in range(1, 81))
 
 # The near firs, pixel by pixel ('0' is their outline and the shade under a tier, '2' the
 # needles, 'a' the side the moon lights, '6' trunk and roots): each drawn for itself.
@@ -799,6 +797,66 @@ MOON_FIRS = [(42, 24, [
     '..b3333333.',
 ])]
 
+# The rest of the middle rank, away from the moon: only the tips and tier ends catch it.
+MIDDLE_FIRS = [(clear_x, 41 - len(art), art) for clear_x, art in [
+    (2, ['...3....',
+         '..33b...',
+         '..333...',
+         '.0.33b..',
+         '..3333..',
+         '.33333b.',
+         '0.333..b',
+         '..3333..',
+         '.333333.']),
+    (8, ['....3.....',
+         '....3.....',
+         '...33b....',
+         '...333....',
+         '..3333b...',
+         '.0.333.b..',
+         '...333b...',
+         '..33333b..',
+         '.333333.b.',
+         '0..3333...',
+         '..333333b.',
+         '.3333333.b',
+         '0.333333..',
+         '...3333...']),
+    (16, ['...3.....',
+          '...3b....',
+          '..333....',
+          '..333b...',
+          '.0.33.b..',
+          '..3333b..',
+          '.333333b.',
+          '0..333..b',
+          '..33333..',
+          '.3333333b',
+          '...333...']),
+    (56, ['....3....',
+          '....3....',
+          '...b33...',
+          '...333...',
+          '..b3333..',
+          '.b.333.0.',
+          '...b333..',
+          '..b33333.',
+          '.b.3333.0',
+          '...b3333.',
+          '..b333333',
+          '.b33333.0',
+          '...333...']),
+    (74, ['...3...',
+          '..b3...',
+          '..333..',
+          '.b.33..',
+          '..b333.',
+          '.b3333.',
+          'b.333.0',
+          '..b333.',
+          '.b33333',
+          '...33..'])]]
+
 YOUNG_FIR = [  # a sapling by the path
     '...a...',
     '..aa...',
@@ -809,8 +867,8 @@ YOUNG_FIR = [  # a sapling by the path
     '...6...',
 ]
 
-FIREFLIES = [(18, 19, '°'), (21, 18, '·'), (24, 20, '∙'), (43, 17, '·'), (56, 19, '∙'),
-             (60, 18, '·'), (63, 20, '°'), (12, 21, '·'), (40, 21, '∙'), (77, 18, '·')]
+FIREFLIES = [(14, 20, '∙'), (17, 19, '·'), (22, 21, '°'), (41, 19, '∙'), (44, 21, '·'),
+             (53, 20, '*'), (55, 18, '·'), (62, 21, '∙'), (79, 20, '·')]
 
 
 def rank(c, heights, base, colours, moon_x, reach):
@@ -845,36 +903,47 @@ def rank(c, heights, base, colours, moon_x, reach):
                 c.pix(x + side, py, colour(x, py))
 
 
-def moon(c, cx, cpy, r):
-    """Round on the card's tall pixels (9 wide, 8 high); its far limb and two seas in grey."""
-    for py in range(int(cpy - r) - 1, int(cpy + r) + 2):
-        for x in range(int(cx - r) - 2, int(cx + r) + 3):
-            dx, dy = (x - cx) * 9 / 8, py - cpy
-            if dx * dx + dy * dy <= r * r:
-                limb = dx + 0.4 * dy > r * 0.55
-                c.pix(x, py, GREY if limb or (x - cx, py - cpy) in ((-1, -1), (-2, -1), (1, 1))
-                      else WHITE)
+# The moon, lit from the sun below the horizon at the left: its seas and its far limb grey.
+MOON_DISC = ['..fffff..',
+             '.fffffff.',
+             'ff77fffff',
+             'f777ffff7',
+             'ff7ffff77',
+             'fffff7f77',
+             'fffffff77',
+             'ffffff777',
+             '.ffff777.',
+             '..ff777..']
+
+
+# The ground from pixel row 39 down, placed column by column from the first: a bank that climbs
+# to the left edge, a path that winds in from the front toward the moon, the shadows the firs
+# throw toward us ('0'), moonlit grass ('a'), earth ('6') and its moonlit middle ('7').
+GROUND = [
+    '22aaaaaaaa222',
+    '2222222222222aaaa2' + ' ' * 44 + '2aaaaa2',
+    '0222222222222222' + '2' * 13 + 'aaaa22aaaaaaa2' '2677' 'aaaaaaa2aaaaaaa' + '2' * 10 + 'aaaa2222',
+    '000' + '2' * 25 + '0' * 8 + '2222' '266777' + '2' * 8 + '000' + '2' * 8 + '0' * 7 + '2' * 8,
+    '0' * 7 + '2' * 20 + '0' * 10 + '2' '26677776' + '2' * 7 + '0' * 5 + '2' * 6 + '0' * 10 + '2' * 6,
+    '0' * 9 + '2' * 17 + '0' * 12 + '666777766' + '2' * 5 + '0' * 7 + '2' * 4 + '0' * 12 + '2' * 5,
+]
 
 
 def ground(c):
-    """A bank that climbs to the left edge, a path winding in from the front between the firs,
-    moonlight along its middle."""
-    for x in range(1, 81):
-        top = 38 + min(3, max(0, (x - 6) // 4)) if x < 22 else 41 if x < 63 or x > 72 else 40
-        for py in range(top, 45):
-            c.pix(x, py, LGREEN if py == top and 26 <= x <= 70 and x % 7 not in (2, 5) else GREEN)
-    for py in range(41, 45):
-        k = py - 41
-        left, right = 45 - 2 * k - (k > 2), 48 + 2 * k + k // 2
-        for x in range(left, right + 1):
-            c.pix(x, py, GREY if left + k < x < right - k and k < 3 else BROWN)
+    for dy, line in enumerate(GROUND):
+        for dx, ch in enumerate(line[:80]):
+            if ch != ' ':
+                c.pix(1 + dx, 39 + dy, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN,
+                                        '7': GREY}[ch])
 
 
 def glow(c, x, y, ch, colour):
-    """A mark in a cell, kept on the cell's own ground if that is dark."""
+    """A mark in a cell, on the cell's own dark ground."""
     cell = c.get(x, y)
     bg = solid(cell)
-    c.put(x, y, ch, attr(colour, bg if bg is not None and bg < 8 else BLACK))
+    if bg is None or bg >= 8:
+        bg = (cell[1] >> 4) & 7 if cell else BLACK
+    c.put(x, y, ch, attr(colour, bg))
 
 
 def int4():
@@ -910,10 +979,9 @@ def int4():
     x = c.text(x + 1, 12, '·', 0x08)
     c.text(x + 1, 12, 'Cinder Guild', 0x02)
     moon_x = 50
-    moon(c, moon_x, 20, 4.6)
+    paint(c, moon_x - 4, 16, MOON_DISC)
     rank(c, FAR_RANK, 40, (DGREY, DGREY, GREY), moon_x, 22)
-    rank(c, MIDDLE_RANK, 40, (BLACK, CYAN, LCYAN), moon_x, 18)
-    for x0, py0, art in MOON_FIRS:
+    for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
         paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
     ground(c)
     paint(c, 27, 15, OLD_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
@@ -937,7 +1005,7 @@ def int4():
     for x in (2, 79):
         c.put(x, 23, '■', 0x0A)
     menu_row(c, 24, COLS_C, 0x08, fill='─', fill_attr=0x02)
-    for y in range(2, 23):
+    for y in range(1, 23):
         for x in range(1, 81):
             if free(c, x, y):
                 c.put(x, y, ' ', 0x00)
@@ -991,7 +1059,7 @@ def hdr3():
     c = Canvas()
     logos.draw(c, 'kelpie', 17, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN}, mask=logos.squash(logos.KELPIE, {4}))
-    moon(c, 5, 5.5, 3.2)
+    paint(c, 2, 3, ['.ffff.', 'fff7ff', 'ff77f7', 'ffff77', 'fff777', '.f777.'])
     for x, top in enumerate([14, 14, 13, 13, 13, 12, 12, 12, 11, 11, 11, 11, 11, 12, 12, 12, 12,
                              13, 13, 14, 14], 1):  # the knoll the firs stand on
         for py in range(top, 15):

@@ -948,7 +948,8 @@ def glow(c, x, y, ch, colour):
 
 def int4():
     c = Canvas()
-    logos.draw(c, 'kelpie', 4, 3, **KELPIE)
+    # Where the drop falls under the white shine, a black nick reads cleaner than a grey chip.
+    logos.draw(c, 'kelpie', 4, 3, **KELPIE, darker={**logos.DARKER, DGREY: BLACK})
     c.flatten()
     c.text(43, 7, 'kelpie/nj', 0x02)
     c.frame(57, 2, 80, 13, 0x02, 'double')
@@ -992,7 +993,7 @@ def int4():
     give_way(c, LCYAN, CYAN)
     c.flatten()
     sky(c, 36, 7, [
-        "                  '",
+        "",
         "     ,",
         "",
         "            .",
@@ -1013,42 +1014,42 @@ def int4():
 
 
 # The header's firs, small and each its own, lit from the moon at the left.
-HEADER_FIRS = [(9, 3, [
-    '...b....',
-    '...b3...',
-    '..b33...',
-    '..b330..',
-    '.b.b3...',
-    '..b333..',
-    '.b3333..',
-    'b.b333.0',
-    '..b3333.',
-    '.b33333.',
-    '...66...',
-]), (15, 7, [
-    '..b...',
-    '..b3..',
-    '.b33..',
-    'b.b30.',
-    '.b333.',
-    'b3333.',
-    '..6...',
-]), (68, 2, [
+HEADER_FIRS = [(6, 2, [  # tall and narrow
     '....b....',
-    '....b3...',
-    '...b33...',
-    '..b.b30..',
-    '...b333..',
-    '..b3333..',
-    '.b.b33.0.',
-    '..b33333.',
+    '....b....',
+    '...bb3...',
+    '...bb3...',
+    '..bbb33..',
+    '.b.bb3.3.',
+    '...bb33..',
+    '..bbb333.',
+    '.bbbb3333',
+    'b..bb3..3',
+    '..bbb333.',
+    '...66....',
+]), (1, 8, [  # short and broad, under the moon
+    '...b...',
+    '..bb3..',
+    '.bbb33.',
+    'b.bb3.3',
+    '.bbb33.',
+    '...6...',
+]), (68, 2, [  # its leader dead
     '....6....',
-]), (74, 5, [
+    '....6....',
+    '...bb3...',
+    '..bbb33..',
+    '.b.bb3.3.',
+    '..bbb33..',
+    '.bbbb333.',
+    'b.bbb33.3',
+    '....6....',
+]), (74, 5, [  # leaning out of the wind
     '....b..',
-    '...b3..',
-    '..b33..',
-    '.b.b30.',
-    '..b333.',
+    '...bb3.',
+    '..bbb33',
+    '.b.bb3.',
+    '..bbb33',
     '...6...',
 ])]
 
@@ -1057,17 +1058,16 @@ def hdr3():
     # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
     # firs and the logo are light green shaded in cyan.
     c = Canvas()
-    logos.draw(c, 'kelpie', 17, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
-               darker={**logos.DARKER, LGREEN: CYAN}, mask=logos.squash(logos.KELPIE, {4}))
-    paint(c, 2, 3, ['.ffff.', 'fff7ff', 'ff77f7', 'ffff77', 'fff777', '.f777.'])
-    for x, top in enumerate([14, 14, 13, 13, 13, 12, 12, 12, 11, 11, 11, 11, 11, 12, 12, 12, 12,
-                             13, 13, 14, 14], 1):  # the knoll the firs stand on
-        for py in range(top, 15):
-            c.pix(x, py, GREY if py == top and x < 12 else DGREY)
-    for x in range(66, 81):  # and the knoll on the right
-        top = 11 - (x > 67) - (69 < x < 79)
+    logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
+               darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK}, mask=logos.squash(logos.KELPIE, {4}))
+    paint(c, 1, 3, ['.fff.', 'ff7f7', 'f77f7', 'ffff7', 'fff77', '.f77.'])
+    for x, top in enumerate([13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12, 13, 13, 14], 1):
+        for py in range(top, 15):  # the knoll the firs stand on
+            c.pix(x, py, GREY if py == top and x < 9 else DGREY)
+    for x in range(67, 81):  # and the one on the right
+        top = 11 - (x > 68) - (70 < x < 79)
         for py in range(top, 12):
-            c.pix(x, py, GREY if py == top and x < 74 else DGREY)
+            c.pix(x, py, GREY if py == top and x < 75 else DGREY)
     for x0, py0, art in HEADER_FIRS:
         paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LGREEN, '6': BROWN})
     c.flatten()
@@ -1081,7 +1081,7 @@ def hdr3():
     c.text(32, 9, '0', 0x0A)
     c.text(45, 9, '100%', 0x0A)
     c.text(70, 9, 'kelpie/nj', 0x03)
-    for x, y, ch in [(66, 4, '·'), (79, 2, '∙'), (13, 1, '·')]:
+    for x, y, ch in [(67, 3, '·'), (79, 2, '∙'), (12, 1, '·')]:
         glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)

@@ -922,9 +922,11 @@ MOON_DISC = ['..fffff..',
 GROUND = [
     '22aaaaaaaa222',
     '2222222222222aaaa2' + ' ' * 44 + '2aaaaa2',
-    '0222222222222222' + '2' * 13 + 'aaaa22aaaaaaa2' '2677' 'aaaaaaa2aaaaaaa' + '2' * 10 + 'aaaa2222',
+    '0222222222222222' + '2' * 13 + 'aaaa22aaaaaaa2' '2677' 'aaaaaaa2aaaaaaa'
+    + '2' * 10 + 'aaaa2222',
     '000' + '2' * 25 + '0' * 8 + '2222' '266777' + '2' * 8 + '000' + '2' * 8 + '0' * 7 + '2' * 8,
-    '0' * 7 + '2' * 20 + '0' * 10 + '2' '26677776' + '2' * 7 + '0' * 5 + '2' * 6 + '0' * 10 + '2' * 6,
+    '0' * 7 + '2' * 20 + '0' * 10 + '2' '26677776' + '2' * 7 + '0' * 5 + '2' * 6 + '0' * 10
+    + '2' * 6,
     '0' * 9 + '2' * 17 + '0' * 12 + '666777766' + '2' * 5 + '0' * 7 + '2' * 4 + '0' * 12 + '2' * 5,
 ]
 
@@ -1058,8 +1060,10 @@ def hdr3():
     # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
     # firs and the logo are light green shaded in cyan.
     c = Canvas()
+    # One pixel row shorter, so that a row of night stands above the letters.
     logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
-               darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK}, mask=logos.squash(logos.KELPIE, {4}))
+               darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK},
+               mask=logos.squash(logos.KELPIE, {4}))
     paint(c, 1, 3, ['.fff.', 'ff7f7', 'f77f7', 'ffff7', 'fff77', '.f77.'])
     for x, top in enumerate([13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12, 13, 13, 14], 1):
         for py in range(top, 15):  # the knoll the firs stand on

@@ -681,9 +681,9 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
 
 # The far rank behind the others, as the height of its skyline above pixel row 40 in each column
 # (one character a column): narrow grey tips, each placed, with the valleys between them.
-FAR_RANK = ''.join('%x' % max(2, max([0] + [h - 3 * abs(x - t) for t, h in (
-    (3, 7), (8, 9), (13, 6), (19, 10), (24, 8), (30, 11), (35, 7), (40, 9), (46, 8), (53, 10),
-    (58, 7), (63, 9), (68, 11), (72, 7), (77, 9))])) for x in range(1, 81))
+FAR_RANK = ''.join('%x' % max(0, max([0] + [h - 3 * abs(x - t) for t, h in (
+    (3, 6), (8, 7), (13, 5), (19, 8), (24, 6), (30, 7), (35, 5), (40, 7), (46, 6), (53, 8),
+    (58, 5), (63, 7), (68, 8), (72, 5), (77, 7))])) for x in range(1, 81))
 
 # The near firs, pixel by pixel ('0' is their outline and the shade under a tier, '2' the
 # needles, 'a' the side the moon lights, '6' trunk and roots): each drawn for itself.
@@ -714,8 +714,8 @@ OLD_FIR = [  # the tall one left of the moon, its tiers broken where the trunk s
     '.0..0.02222222aa..a',
     '........022226.....',
     '.........02666.....',
-    '.......66.666.6....',
-    '.....66...6..66....',
+    '........6666.......',
+    '.......6...66......',
 ]
 LEANING_FIR = [  # right of the moon, bent toward it by the wind, lit on its left
     '.....a.......',
@@ -752,11 +752,11 @@ EDGE_FIR = [  # at the left edge, old, its leader dead and bare
     '22222222aa',
     '0.222222aa',
     '...2262...',
-    '..66626...',
-    '.66..66.6.',
+    '...626....',
+    '..6...6...',
 ]
 # Two of the middle rank stand against the moon, drawn out: '3' needles, 'b' moonlit, '0' shade.
-MOON_FIRS = [(42, 24, [
+MOON_FIRS = [(40, 24, [
     '....3....',
     '....3b...',
     '...33b...',
@@ -777,24 +777,24 @@ MOON_FIRS = [(42, 24, [
 ]), (50, 21, [
     '.....b.....',
     '.....b.....',
-    '....b3.....',
-    '....b3.....',
-    '...b33.....',
-    '..b.b3.....',
     '....b33....',
-    '...b3333...',
-    '..b33333...',
-    '.b..b333.0.',
-    '...b3333...',
-    '..b333333..',
-    '.b3333333..',
-    'b..b33333.0',
+    '....b33....',
+    '...bb333...',
+    '..b.b3333..',
+    '....b333...',
+    '...bb3333..',
+    '..bb333333.',
+    '.b..b3333.3',
     '...b33333..',
-    '..b3333333.',
-    '.b33333333.',
-    'b..b33333.0',
-    '...b33333..',
-    '..b3333333.',
+    '..bb333333.',
+    '.bb33333333',
+    'b..bb33333.',
+    '...b333333.',
+    '..bb3333333',
+    '.bb33333333',
+    'b..b333333.',
+    '..bb3333333',
+    '.bb33333333',
 ])]
 
 # The rest of the middle rank, away from the moon: only the tips and tier ends catch it.
@@ -922,7 +922,7 @@ MOON_DISC = ['..fffff..',
 GROUND = [
     '22aaaaaaaa222',
     '2222222222222aaaa2' + ' ' * 44 + '2aaaaa2',
-    '0222222222222222' + '2' * 13 + 'aaaa22aaaaaaa2' '2677' 'aaaaaaa2aaaaaaa'
+    '0222222222222222' + '2' * 27 + '2677' 'aaaaaaa2aaaaaaa'
     + '2' * 10 + 'aaaa2222',
     '000' + '2' * 25 + '0' * 8 + '2222' '266777' + '2' * 8 + '000' + '2' * 8 + '0' * 7 + '2' * 8,
     '0' * 7 + '2' * 20 + '0' * 10 + '2' '26677776' + '2' * 7 + '0' * 5 + '2' * 6 + '0' * 10
@@ -1064,7 +1064,7 @@ def hdr3():
     logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK},
                mask=logos.squash(logos.KELPIE, {4}))
-    paint(c, 1, 3, ['.fff.', 'ff7f7', 'f77f7', 'ffff7', 'fff77', '.f77.'])
+    paint(c, 1, 3, ['.fff.', 'ffff7', 'f7ff7', 'ffff7', 'fff77', '.f77.'])
     for x, top in enumerate([13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12, 13, 13, 14], 1):
         for py in range(top, 15):  # the knoll the firs stand on
             c.pix(x, py, GREY if py == top and x < 9 else DGREY)

@@ -679,7 +679,7 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
     c.pix(cx, base, trunk)
 
 
-# The far rank behind the others, as the height of its skyline above pixel row 40 in each column
+# The far rank behind the others, as the height of its skyline above pixel row 37 in each column
 # (one character a column): narrow grey tips, each placed, with the valleys between them.
 FAR_RANK = ''.join('%x' % max(0, max([0] + [h - 3 * abs(x - t) for t, h in (
     (3, 6), (8, 7), (13, 5), (19, 8), (24, 6), (30, 7), (35, 5), (40, 7), (46, 6), (53, 8),
@@ -699,19 +699,19 @@ OLD_FIR = [  # the tall one left of the moon, its tiers broken where the trunk s
     '........22a........',
     '.......222aa.......',
     '......2222aaa......',
-    '.....222222aa.a....',
+    '.....222222aaa.....',
     '....0.0.2222a......',
     '.......02226a......',
     '......222222aa.....',
     '.....2222222aaa....',
-    '....22222222aaaa...',
-    '...0.0222222aa..a..',
+    '....222222222aaa...',
+    '...0.02222222aaa...',
     '......0222226a.....',
     '.....222222222aa...',
     '....2222222222aaa..',
-    '...22222222222aaaa.',
-    '..2222222222222aaaa',
-    '.0..0.02222222aa..a',
+    '...222222222222aaa.',
+    '..22222222222222aaa',
+    '.0..0.02222222aaa..',
     '........022226.....',
     '.........02666.....',
     '........6666.......',
@@ -755,50 +755,32 @@ EDGE_FIR = [  # at the left edge, old, its leader dead and bare
     '...626....',
     '..6...6...',
 ]
-# Two of the middle rank stand against the moon, drawn out: '3' needles, 'b' moonlit, '0' shade.
-MOON_FIRS = [(40, 24, [
-    '....3....',
-    '....3b...',
-    '...33b...',
-    '...333b..',
-    '..3333...',
-    '.0.333b..',
-    '...333b..',
-    '..33333b.',
-    '.0.3333.b',
-    '...3333..',
-    '..33333b.',
-    '.3333333b',
-    '0.33333.b',
-    '...3333..',
-    '..33333b.',
-    '.3333333b',
-    '...333...',
-]), (50, 21, [
+# One of the middle rank stands against the moon, drawn out: '3' needles, 'b' moonlit.
+MOON_FIRS = [(48, 21, [
     '.....b.....',
     '.....b.....',
     '....b33....',
     '....b33....',
     '...bb333...',
-    '..b.b3333..',
-    '....b333...',
-    '...bb3333..',
-    '..bb333333.',
-    '.b..b3333.3',
-    '...b33333..',
-    '..bb333333.',
-    '.bb33333333',
-    'b..bb33333.',
-    '...b333333.',
-    '..bb3333333',
-    '.bb33333333',
-    'b..b333333.',
-    '..bb3333333',
-    '.bb33333333',
+    '..bb33333..',
+    '.b.b3333.3.',
+    '...bb333...',
+    '..bb33333..',
+    '.bb3333333.',
+    'b.b333333.3',
+    '..bb33333..',
+    '.bb3333333.',
+    'bb333333333',
+    'b.b333333.3',
+    '..bb33333..',
+    '.bb3333333.',
+    'bb333333333',
+    'b.b3333333.',
+    '..bb33333..',
 ])]
 
 # The rest of the middle rank, away from the moon: only the tips and tier ends catch it.
-MIDDLE_FIRS = [(clear_x, 41 - len(art), art) for clear_x, art in [
+MIDDLE_FIRS = [(clear_x, 39 - len(art), art) for clear_x, art in [
     (2, ['...3....',
          '..33b...',
          '..333...',
@@ -920,8 +902,8 @@ MOON_DISC = ['..fffff..',
 # to the left edge, a path that winds in from the front toward the moon, the shadows the firs
 # throw toward us ('0'), moonlit grass ('a'), earth ('6') and its moonlit middle ('7').
 GROUND = [
-    '22aaaaaaaa222',
-    '2222222222222aaaa2' + ' ' * 44 + '2aaaaa2',
+    '22aaaaaaaa222' + '2' * 10 + '0' * 10 + '2' * 13 + '6' + '2' * 8 + '0' * 6 + '2' * 12 + '0' * 7,
+    '2222222222222aaaa2' + '2' * 27 + '67' + '2' * 15 + '2aaaaa2' + '2' * 11,
     '0222222222222222' + '2' * 27 + '2677' 'aaaaaaa2aaaaaaa'
     + '2' * 10 + 'aaaa2222',
     '000' + '2' * 25 + '0' * 8 + '2222' '266777' + '2' * 8 + '000' + '2' * 8 + '0' * 7 + '2' * 8,
@@ -983,7 +965,7 @@ def int4():
     c.text(x + 1, 12, 'Cinder Guild', 0x02)
     moon_x = 50
     paint(c, moon_x - 4, 16, MOON_DISC)
-    rank(c, FAR_RANK, 40, (DGREY, DGREY, GREY), moon_x, 22)
+    rank(c, FAR_RANK, 37, (DGREY, DGREY, GREY), moon_x, 22)
     for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
         paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
     ground(c)

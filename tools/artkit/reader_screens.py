@@ -1002,37 +1002,37 @@ HEADER_FIRS = [(6, 2, [  # tall and narrow
     '....b....',
     '...bb3...',
     '...bb3...',
-    '..bbb33..',
-    '.b.bb3.3.',
+    '..bb333..',
+    '.b.b33.3.',
     '...bb33..',
-    '..bbb333.',
-    '.bbbb3333',
-    'b..bb3..3',
-    '..bbb333.',
+    '..bb3333.',
+    '.bb333333',
+    'b..b33..3',
+    '..bb3333.',
     '...66....',
 ]), (1, 8, [  # short and broad, under the moon
     '...b...',
     '..bb3..',
-    '.bbb33.',
-    'b.bb3.3',
-    '.bbb33.',
+    '.bb333.',
+    'b.b33.3',
+    '.bb333.',
     '...6...',
 ]), (68, 2, [  # its leader dead
     '....6....',
     '....6....',
     '...bb3...',
-    '..bbb33..',
-    '.b.bb3.3.',
-    '..bbb33..',
-    '.bbbb333.',
-    'b.bbb33.3',
+    '..bb333..',
+    '.b.b33.3.',
+    '..bb333..',
+    '.bb33333.',
+    'b.b3333.3',
     '....6....',
 ]), (74, 5, [  # leaning out of the wind
     '....b..',
     '...bb3.',
-    '..bbb33',
-    '.b.bb3.',
-    '..bbb33',
+    '..bb333',
+    '.b.b33.',
+    '..bb333',
     '...6...',
 ])]
 
@@ -1045,8 +1045,8 @@ def hdr3():
     logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK},
                mask=logos.squash(logos.KELPIE, {4}))
-    paint(c, 1, 3, ['.fff.', 'ffff7', 'f7ff7', 'ffff7', 'fff77', '.f77.'])
-    for x, top in enumerate([13, 13, 13, 13, 13, 13, 12, 12, 12, 12, 12, 13, 13, 14], 1):
+    paint(c, 1, 2, ['.fff.', 'ffff7', 'f7ff7', 'ffff7', 'fff77', '.f77.'])
+    for x, top in enumerate([14, 14, 14, 13, 13, 12, 12, 11, 11, 11, 12, 12, 13, 14, 14], 1):
         for py in range(top, 15):  # the knoll the firs stand on
             c.pix(x, py, GREY if py == top and x < 9 else DGREY)
     for x in range(67, 81):  # and the one on the right

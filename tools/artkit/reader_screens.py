@@ -920,6 +920,13 @@ def ground(c):
                                         '7': GREY}[ch])
 
 
+# Blades of grass in the lit and the shaded green, thicker toward us.
+GRASS = [(13, 22, '"', 0x2A), (16, 22, ',', 0x20), (20, 22, "'", 0x2A), (24, 22, '"', 0x20),
+         (11, 21, ',', 0x2A), (18, 21, "'", 0x20), (25, 21, ',', 0x2A), (52, 22, '"', 0x2A),
+         (57, 21, "'", 0x20), (62, 22, ',', 0x2A), (64, 21, '"', 0x20), (77, 22, "'", 0x2A),
+         (79, 21, ',', 0x20), (50, 21, "'", 0x2A)]
+
+
 def glow(c, x, y, ch, colour):
     """A mark in a cell, on the cell's own dark ground."""
     cell = c.get(x, y)
@@ -983,6 +990,9 @@ def int4():
         "                    ,",
         "  ,",
     ], DUSK_STARS)
+    for x, y, ch, a in GRASS:
+        if solid(c.get(x, y)) == GREEN:
+            c.put(x, y, ch, a)
     for x, y, ch in FIREFLIES:
         glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '─', 0x02)

@@ -8,6 +8,7 @@ With the screen compiler at hand, each screen is checked against its byte length
 The logos are in reader_logos.py."""
 
 import argparse
+import contextlib
 import math
 import os
 import re
@@ -927,6 +928,22 @@ GRASS = [(13, 22, '"', 0x2A), (16, 22, ',', 0x20), (20, 22, "'", 0x2A), (24, 22,
          (79, 21, ',', 0x20), (50, 21, "'", 0x2A)]
 
 
+@contextlib.contextmanager
+def outlined(c, behind):
+    """What is drawn inside the block gets a dark edge where it stands in front of the colours
+    `behind`: the pixels of those next to it turn black."""
+    before = [row[:] for row in c.pixels]
+    yield
+    drawn = {(x, y) for y, row in enumerate(c.pixels) for x, p in enumerate(row)
+             if p is not None and p != before[y][x]}
+    for x, y in drawn:
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            xx, yy = x + dx, y + dy
+            if (xx, yy) not in drawn and 0 <= yy < len(c.pixels) and 0 <= xx < c.w and \
+                    c.pixels[yy][xx] in behind:
+                c.pixels[yy][xx] = BLACK
+
+
 def glow(c, x, y, ch, colour):
     """A mark in a cell, on the cell's own dark ground."""
     cell = c.get(x, y)
@@ -972,13 +989,16 @@ def int4():
     moon_x = 50
     paint(c, moon_x - 4, 16, MOON_DISC)
     rank(c, FAR_RANK, 37, (DGREY, DGREY, GREY), moon_x, 22)
-    for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
-        paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
+    with outlined(c, (DGREY, GREY)):
+        for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
+            paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
     ground(c)
-    paint(c, 27, 15, OLD_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
-    paint(c, 65, 27, LEANING_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
-    paint(c, 1, 25, EDGE_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
-    paint(c, 55, 36, YOUNG_FIR, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN})
+    needles = {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN}
+    with outlined(c, (DGREY, GREY, CYAN, LCYAN)):
+        paint(c, 27, 15, OLD_FIR, needles)
+        paint(c, 65, 27, LEANING_FIR, needles)
+        paint(c, 1, 25, EDGE_FIR, needles)
+        paint(c, 55, 36, YOUNG_FIR, needles)
     give_way(c, DGREY)
     give_way(c, LCYAN, CYAN)
     c.flatten()

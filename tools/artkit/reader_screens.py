@@ -688,7 +688,7 @@ FAR_RANK = ''.join('%x' % max(0, max([0] + [h - 3 * abs(x - t) for t, h in (
 
 # The near firs, pixel by pixel ('0' is their outline and the shade under a tier, '2' the
 # needles, 'a' the side the moon lights, '6' trunk and roots): each drawn for itself.
-OLD_FIR = [  # the tall one left of the moon, its tiers broken where the trunk shows
+OLD_FIR = [  # the tall one left of the moon, its tiers broken
     '.........a.........',
     '.........a.........',
     '........2a.........',
@@ -702,12 +702,12 @@ OLD_FIR = [  # the tall one left of the moon, its tiers broken where the trunk s
     '......2222aaa......',
     '.....222222aaa.....',
     '....0.0.2222a......',
-    '.......02226a......',
+    '.......02222a......',
     '......222222aa.....',
     '.....2222222aaa....',
     '....222222222aaa...',
     '...0.02222222aaa...',
-    '......0222226a.....',
+    '......0222222a.....',
     '.....222222222aa...',
     '....2222222222aaa..',
     '...222222222222aaa.',
@@ -1010,6 +1010,7 @@ def int4():
         "                    ,",
         "  ,",
     ], DUSK_STARS)
+    sky(c, 1, 13, ["                      ,", "            -", "   -"], DUSK_STARS)
     for x, y, ch, a in GRASS:
         if solid(c.get(x, y)) == GREEN:
             c.put(x, y, ch, a)

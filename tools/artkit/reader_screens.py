@@ -756,8 +756,8 @@ EDGE_FIR = [  # at the left edge, old, its leader dead and bare
     '...626....',
     '..6...6...',
 ]
-# One of the middle rank stands against the moon, drawn out: '3' needles, 'b' moonlit.
-MOON_FIRS = [(48, 21, [
+# One of the middle rank stands under the moon, clear of it, drawn out: '3' needles, 'b' moonlit.
+MOON_FIRS = [(48, 27, [
     '.....b.....',
     '.....b.....',
     '....b33....',
@@ -772,12 +772,6 @@ MOON_FIRS = [(48, 21, [
     '..bb33333..',
     '.bb3333333.',
     'bb333333333',
-    'b.b333333.3',
-    '..bb33333..',
-    '.bb3333333.',
-    'bb333333333',
-    'b.b3333333.',
-    '..bb33333..',
 ])]
 
 # The rest of the middle rank, away from the moon: only the tips and tier ends catch it.
@@ -886,17 +880,18 @@ def rank(c, heights, base, colours, moon_x, reach):
                 c.pix(x + side, py, colour(x, py))
 
 
-# The moon, lit from the sun below the horizon at the left: its seas and its far limb grey.
-MOON_DISC = ['..fffff..',
-             '.fffffff.',
-             'ff77fffff',
-             'f777ffff7',
-             'ff7ffff77',
-             'fffff7f77',
-             'fffffff77',
-             'ffffff777',
-             '.ffff777.',
-             '..ff777..']
+# The moon, lit from the sun below the horizon at the left: its seas grey, its far side a
+# crescent of shadow that thickens at the middle and ends in a dark limb.
+MOON_DISC = ['..ffff7..',
+             '.ffffff7.',
+             'ff7ffff78',
+             'f77ffff78',
+             'ff7fff778',
+             'ffffff778',
+             'fff7ff778',
+             'fffffff78',
+             '.fffff78.',
+             '..ffff7..']
 
 
 # The ground from pixel row 39 down, placed column by column from the first: a bank that climbs

@@ -939,6 +939,24 @@ def outlined(c, behind):
                 c.pixels[yy][xx] = BLACK
 
 
+def halves(cell):
+    """The colours of a cell's upper and lower half, or None for a cell of text or shading."""
+    if cell is None:
+        return BLACK, BLACK
+    ch, a = cell
+    fg, bg = a & 15, (a >> 4) & 7
+    return {0x20: (bg, bg), FULL: (fg, fg), UPPER: (fg, bg), LOWER: (bg, fg)}.get(ch)
+
+
+def cast_shadows(c, y1, y2, grass):
+    """Where the firs' shadows reach toward us over the grass, the grass shows through them
+    darkened, so the ground ends in one piece at the rule instead of in black holes."""
+    for y in range(y1, y2 + 1):
+        for x in range(1, c.w + 1):
+            if halves(c.get(x, y)) in ((BLACK, BLACK), (BLACK, grass), (grass, BLACK)):
+                c.put(x, y, DARK, attr(grass, BLACK))
+
+
 def glow(c, x, y, ch, colour):
     """A mark in a cell, on the cell's own dark ground."""
     cell = c.get(x, y)
@@ -997,6 +1015,7 @@ def int4():
     give_way(c, DGREY)
     give_way(c, LCYAN, CYAN)
     c.flatten()
+    cast_shadows(c, 21, 22, GREEN)
     sky(c, 36, 7, [
         "",
         "     ,",

@@ -1041,45 +1041,58 @@ def int4():
     return c
 
 
-# The header's firs, small and each its own, lit from the moon at the left.
-HEADER_FIRS = [(6, 2, [  # tall and narrow
+# The header's firs, small and each its own, lit from the moon at the left: 'b' the lit side,
+# '3' the needles, '1' the shade under a tier and down the far side, '6' the trunk.
+HEADER_FIRS = [(7, 2, [  # tall and narrow, three tiers
     '....b....',
-    '....b....',
-    '...bb3...',
-    '...bb3...',
-    '..bb333..',
-    '.b.b33.3.',
-    '...bb33..',
-    '..bb3333.',
-    '.bb333333',
-    'b..b33..3',
-    '..bb3333.',
-    '...66....',
-]), (1, 8, [  # short and broad, under the moon
+    '...bb1...',
+    '..bbb31..',
+    '.bbbb331.',
+    '...bb31..',
+    '..bbb331.',
+    '.bbb33331',
+    'bbbb33331',
+    '..bb3331.',
+    '.bbb33331',
+    'bbb333311',
+    '....66...',
+]), (1, 9, [  # short and broad, below the moon
     '...b...',
-    '..bb3..',
-    '.bb333.',
-    'b.b33.3',
-    '.bb333.',
+    '..bb1..',
+    '.bbb31.',
+    '..bb31.',
+    '.bb3331',
     '...6...',
-]), (68, 2, [  # its leader dead
-    '....6....',
-    '....6....',
-    '...bb3...',
-    '..bb333..',
-    '.b.b33.3.',
-    '..bb333..',
-    '.bb33333.',
-    'b.b3333.3',
+]), (67, 2, [  # two tiers, the lower one broad
+    '....b....',
+    '...bb1...',
+    '..bbb31..',
+    '...bb31..',
+    '..bb3331.',
+    '.bbb33331',
+    'bbb333311',
     '....6....',
 ]), (74, 5, [  # leaning out of the wind
-    '....b..',
-    '...bb3.',
-    '..bb333',
-    '.b.b33.',
-    '..bb333',
+    '...b...',
+    '..bb1..',
+    '..bb31.',
+    '.bbb331',
+    'bb33311',
     '...6...',
 ])]
+
+
+def needle_ramp(c, y1, y2, lit, body):
+    """Moonlight sinks into the needles: the first cells of body colour behind a lit edge
+    shade from it (▒ then ░) instead of meeting it in one step."""
+    for y in range(y1, y2 + 1):
+        for x in range(2, c.w + 1):
+            step = 0
+            while step < 2 and x + step <= c.w and halves(c.get(x + step, y)) == (body, body) \
+                    and lit in (halves(c.get(x - 1, y)) or ()):
+                step += 1
+            for i, ch in enumerate((MEDIUM, LIGHT)[:step]):
+                c.put(x + i, y, ch, attr(lit, body))
 
 
 def hdr3():
@@ -1090,7 +1103,7 @@ def hdr3():
     logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
                darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK},
                mask=logos.squash(logos.KELPIE, {4}))
-    paint(c, 1, 2, ['.fff.', 'ffff7', 'f7ff7', 'ffff7', 'fff77', '.f77.'])
+    paint(c, 2, 1, ['.fff.', 'ffff7', 'f7ff7', 'ffff7', 'fff77', '.f77.'])
     for x, top in enumerate([14, 14, 14, 13, 13, 12, 12, 11, 11, 11, 12, 12, 13, 14, 14], 1):
         for py in range(top, 15):  # the knoll the firs stand on
             c.pix(x, py, GREY if py == top and x < 9 else DGREY)
@@ -1099,8 +1112,9 @@ def hdr3():
         for py in range(top, 12):
             c.pix(x, py, GREY if py == top and x < 75 else DGREY)
     for x0, py0, art in HEADER_FIRS:
-        paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LGREEN, '6': BROWN})
+        paint(c, x0, py0, art, {'1': BLUE, '3': CYAN, 'b': LGREEN, '6': BROWN})
     c.flatten()
+    needle_ramp(c, 1, 7, LGREEN, CYAN)
     c.fill(21, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)

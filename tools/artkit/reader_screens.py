@@ -617,8 +617,17 @@ def hdr4():
 
 KELPIE = logos.STYLES['kelpie']
 
-DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x0A), "'": ('∙', 0x0E),
-              '*': ('*', 0x0F), '-': ('·', 0x02)}
+DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x07), "'": ('∙', 0x0E),
+              '*': ('*', 0x0F), '-': ('·', 0x02), '+': ('+', 0x07), ':': ('∙', 0x0F),
+              '`': ('·', 0x07), '_': ('·', 0x08)}
+
+# Over the forest, each star placed: the bright and the big ones high, fewer and dimmer toward
+# the treeline, none in the moon's glare.
+FOREST_STARS = [(8, 1, '`'), (23, 1, ':'), (38, 1, '*'), (47, 1, '_'), (63, 1, '+'),
+                (75, 1, '`'), (54, 3, "'"), (53, 6, '`'), (32, 7, '+'), (55, 8, '_'),
+                (41, 8, ','), (29, 9, 'o'), (43, 10, ':'), (40, 12, '`'), (56, 11, ','),
+                (31, 12, '_'), (23, 13, ','), (17, 14, '_'), (45, 14, '-'), (27, 15, '_'),
+                (72, 14, '_'), (64, 15, '-'), (4, 14, '-')]
 
 
 def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
@@ -1012,19 +1021,16 @@ def int4():
         paint(c, 65, 27, LEANING_FIR, needles)
         paint(c, 1, 25, EDGE_FIR, needles)
         paint(c, 55, 36, YOUNG_FIR, needles)
+    far_rim(c, 1, 38, {GREEN: DGREY, CYAN: BLUE}, moon_x)
     give_way(c, DGREY)
     give_way(c, LCYAN, CYAN)
     c.flatten()
     cast_shadows(c, 21, 22, GREEN)
-    sky(c, 36, 7, [
-        "",
-        "     ,",
-        "",
-        "            .",
-        "                    ,",
-        "  ,",
-    ], DUSK_STARS)
-    sky(c, 1, 13, ["                      ,", "            -", "   -"], DUSK_STARS)
+    needle_ramp(c, 6, 19, LGREEN, GREEN)
+    needle_ramp(c, 6, 19, LCYAN, CYAN)
+    for x, y, mark in FOREST_STARS:
+        if free(c, x, y):
+            c.put(x, y, *DUSK_STARS[mark])
     for x, y, ch, a in GRASS:
         if solid(c.get(x, y)) == GREEN:
             c.put(x, y, ch, a)
@@ -1082,17 +1088,32 @@ HEADER_FIRS = [(7, 2, [  # tall and narrow, three tiers
 ])]
 
 
-def needle_ramp(c, y1, y2, lit, body):
+def needle_ramp(c, y1, y2, lit, body, x1=1, x2=80):
     """Moonlight sinks into the needles: the first cells of body colour behind a lit edge
     shade from it (▒ then ░) instead of meeting it in one step."""
     for y in range(y1, y2 + 1):
-        for x in range(2, c.w + 1):
-            step = 0
-            while step < 2 and x + step <= c.w and halves(c.get(x + step, y)) == (body, body) \
-                    and lit in (halves(c.get(x - 1, y)) or ()):
-                step += 1
-            for i, ch in enumerate((MEDIUM, LIGHT)[:step]):
-                c.put(x + i, y, ch, attr(lit, body))
+        row = [halves(c.get(x, y)) for x in range(1, c.w + 1)]
+        for x in range(x1, x2 + 1):
+            for out in (-1, 1):  # the lit edge on this side of the cell
+                if not 1 <= x + out <= c.w or lit not in (row[x + out - 1] or ()):
+                    continue
+                for i, ch in enumerate((MEDIUM, LIGHT)):
+                    xx = x - out * i
+                    if not 1 <= xx <= c.w or row[xx - 1] != (body, body):
+                        break
+                    c.put(xx, y, ch, attr(lit, body))
+                    row[xx - 1] = None
+
+
+def far_rim(c, py1, py2, rims, moon_x):
+    """The side of each fir away from the moon ends in a dark edge of its own hue against the
+    night behind it."""
+    for py in range(py1, py2 + 1):
+        row = c.pixels[py - 1]
+        for x in range(1, c.w + 1):
+            away = -1 if x < moon_x else 1
+            if row[x - 1] in rims and (not 1 <= x + away <= c.w or row[x + away - 1] in (None, BLACK)):
+                row[x - 1] = rims[row[x - 1]]
 
 
 def hdr3():

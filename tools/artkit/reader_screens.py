@@ -746,9 +746,9 @@ LEANING_FIR = [  # right of the moon, its top bent toward it by the wind, lit on
     '...aa..62....',
     '......66.6...',
 ]
-EDGE_FIR = [  # at the left edge, old, its leader dead and bare
-    '....6.....',
-    '....6.....',
+EDGE_FIR = [  # at the left edge, old and broad
+    '.....a....',
+    '....2a....',
     '....2a....',
     '...22a....',
     '..222aa...',
@@ -919,6 +919,9 @@ GROUND = [
 
 
 def ground(c):
+    for x in range(1, c.w + 1):  # the meadow runs back to the foot of the rank behind
+        if c.pixels[37][x - 1] is None:
+            c.pix(x, 38, GREEN)
     for dy, line in enumerate(GROUND):
         for dx, ch in enumerate(line[:80]):
             if ch != ' ':
@@ -963,14 +966,23 @@ def cast_shadows(c, y1, y2, grass):
     darkened, so the ground ends in one piece at the rule instead of in black holes."""
     for y in range(y1, y2 + 1):
         for x in range(1, c.w + 1):
-            if halves(c.get(x, y)) in ((BLACK, BLACK), (BLACK, grass), (grass, BLACK)):
+            h = halves(c.get(x, y))
+            if h in ((BLACK, BLACK), (BLACK, grass), (grass, BLACK)):
                 c.put(x, y, DARK, attr(grass, BLACK))
+            elif h and BLACK in h:  # a root or a stone: the grass goes on around it
+                top, bottom = (grass if p == BLACK else p for p in h)
+                if bottom < 8:
+                    c.put(x, y, UPPER, attr(top, bottom))
+                else:
+                    c.put(x, y, LOWER, attr(bottom, top))
 
 
 def glow(c, x, y, ch, colour):
     """A mark in a cell, on the cell's own dark ground."""
     cell = c.get(x, y)
     bg = solid(cell)
+    if cell and cell[0] == DARK and cell[1] & 15 < 8:  # grass in shadow: on the grass
+        bg = cell[1] & 15
     if bg is None or bg >= 8:
         bg = (cell[1] >> 4) & 7 if cell else BLACK
     c.put(x, y, ch, attr(colour, bg))
@@ -1026,7 +1038,7 @@ def int4():
     give_way(c, DGREY)
     give_way(c, LCYAN, CYAN)
     c.flatten()
-    cast_shadows(c, 21, 22, GREEN)
+    cast_shadows(c, 20, 22, GREEN)
     needle_ramp(c, 6, 19, LGREEN, GREEN)
     needle_ramp(c, 6, 19, LCYAN, CYAN)
     for x, y, mark in FOREST_STARS:

@@ -1127,7 +1127,10 @@ def far_rim(c, py1, py2, rims, moon_x):
         row = c.pixels[py - 1]
         for x in range(1, c.w + 1):
             away = -1 if x < moon_x else 1
-            if row[x - 1] in rims and (not 1 <= x + away <= c.w or row[x + away - 1] in (None, BLACK)):
+            outside = row[x + away - 1] if 1 <= x + away <= c.w else None
+            inside = row[x - away - 1] if 1 <= x - away <= c.w else None
+            # a tip or a drooping branch end one pixel wide keeps its colour
+            if row[x - 1] in rims and outside in (None, BLACK) and inside not in (None, BLACK):
                 row[x - 1] = rims[row[x - 1]]
 
 

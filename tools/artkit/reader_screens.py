@@ -894,11 +894,11 @@ def rank(c, heights, base, colours, moon_x, reach):
 # crescent of shadow that thickens at the middle and ends in a dark limb.
 MOON_DISC = ['..ffff7..',
              '.ffffff7.',
-             'ff7ffff78',
-             'f77ffff78',
-             'ff7fff778',
-             'ffffff778',
+             'fff7fff78',
+             'ff77fff78',
              'fff7ff778',
+             'ffffff778',
+             'ffff7f778',
              'fffffff78',
              '.fffff78.',
              '..ffff7..']

@@ -689,12 +689,6 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
     c.pix(cx, base, trunk)
 
 
-# The far rank behind the others, as the height of its skyline above pixel row 37 in each column
-# (one character a column): narrow grey tips, each placed, with the valleys between them.
-FAR_RANK = ''.join('%x' % max(0, max([0] + [h - 3 * abs(x - t) for t, h in (
-    (3, 6), (8, 7), (13, 5), (19, 8), (24, 6), (30, 7), (35, 5), (40, 7), (46, 6), (53, 8),
-    (58, 5), (63, 7), (68, 8), (72, 5), (77, 7))])) for x in range(1, 81))
-
 # The near firs, pixel by pixel ('2' the needles, 'a' the side the moon lights, '6' trunk and
 # roots): each drawn for itself. Their outline is drawn where they stand against the firs
 # behind, so a tier's edge never shows those through gaps.
@@ -858,38 +852,6 @@ FIREFLIES = [(14, 20, '∙'), (17, 19, '·'), (22, 21, '°'), (41, 19, '∙'), (
              (53, 20, '*'), (55, 18, '·'), (62, 21, '∙'), (79, 20, '·')]
 
 
-def rank(c, heights, base, colours, moon_x, reach):
-    """A rank of firs from its skyline, each column shaded by the fir whose tip it climbs to:
-    lit on the side toward the moon (as far from it as `reach`), in shade on the other. Row by
-    row the tiers poke out in branch tips. Colours are (shade, body, lit)."""
-    shade, body, lit = colours
-    hs = [0] + [int(ch, 36) for ch in heights] + [0]
-
-    def tip(x):
-        while True:
-            step = 1 if hs[x + 1] > hs[x] else -1 if hs[x - 1] > hs[x] else 0
-            if not step:
-                return x
-            x += step
-
-    def colour(x, py):
-        t = tip(x)
-        d = (x - t) * (1 if moon_x > t else -1)
-        if d > 0 and abs(t - moon_x) <= reach and py < base - hs[x] + 3:
-            return lit
-        return shade if d < -2 and py < base - hs[x] + 2 else body
-
-    for x in range(1, 81):
-        for py in range(base - hs[x] + 1, base + 1):
-            c.pix(x, py, colour(x, py))
-    for x in range(2, 80):  # branch tips where a slope drops a tier
-        for side in (-1, 1):
-            drop = hs[x] - hs[x + side]
-            py = base - hs[x] + 3 + (x % 2)
-            if drop >= 3 and hs[x] >= 5 and base - hs[x + side] >= py:
-                c.pix(x + side, py, colour(x, py))
-
-
 # The moon, lit from the sun below the horizon at the left: its seas grey, its far side a
 # crescent of shadow that thickens at the middle and ends in a dark limb.
 MOON_DISC = ['..ffff7..',
@@ -919,7 +881,7 @@ GROUND = [
 
 
 def ground(c):
-    for x in range(1, c.w + 1):  # the meadow runs back to the foot of the rank behind
+    for x in range(1, c.w + 1):  # the meadow runs back to the foot of the firs behind
         if c.pixels[37][x - 1] is None:
             c.pix(x, 38, GREEN)
     for dy, line in enumerate(GROUND):
@@ -1023,10 +985,8 @@ def int4():
     c.text(x + 1, 12, 'Cinder Guild', 0x02)
     moon_x = 50
     paint(c, moon_x - 4, 16, MOON_DISC)
-    rank(c, FAR_RANK, 37, (DGREY, DGREY, DGREY), moon_x, 22)
-    with outlined(c, (DGREY, GREY)):
-        for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
-            paint(c, x0, py0, art, {'0': BLACK, '3': CYAN, 'b': LCYAN})
+    for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
+        paint(c, x0, py0, art, {'3': CYAN, 'b': LCYAN})
     ground(c)
     needles = {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN}
     with outlined(c, (DGREY, GREY, CYAN, LCYAN)):

@@ -8,6 +8,7 @@ With the screen compiler at hand, each screen is checked against its byte length
 The logos are in reader_logos.py."""
 
 import argparse
+import contextlib
 import math
 import os
 import re
@@ -638,8 +639,16 @@ def hdr4():
 
 KELPIE = logos.STYLES['kelpie']
 
-DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x0A), "'": ('∙', 0x0E),
-              '*': ('*', 0x0F), '-': ('·', 0x02)}
+DUSK_STARS = {'.': ('·', 0x0E), ',': ('·', 0x0A), 'o': ('°', 0x07), "'": ('∙', 0x0E),
+              '*': ('*', 0x0F), '-': ('·', 0x02), '+': ('+', 0x07), ':': ('∙', 0x0F),
+              '`': ('·', 0x07), '_': ('·', 0x08)}
+
+# Over the forest, each star placed: the bright and the big ones high, fewer and dimmer toward
+# the treeline, none in the moon's glare.
+FOREST_STARS = [(9, 1, '_'), (38, 1, '*'), (63, 1, '+'), (52, 2, '`'), (55, 4, "'"), (53, 6, '`'), (32, 7, '+'), (55, 8, '_'),
+                (41, 8, ','), (29, 9, 'o'), (43, 10, ':'), (40, 12, '`'), (56, 11, ','),
+                (31, 12, '_'), (23, 13, ','), (17, 14, '_'), (45, 14, '-'), (27, 15, '_'),
+                (72, 14, '_'), (64, 15, '-'), (4, 14, '-')]
 
 
 def fir(c, cx, base, h, body, lit, light_x, spread=0.42):
@@ -701,13 +710,273 @@ def tiered_fir(c, cx, base, tiers, light_x, colours, lean=0.0, top=2, trunk=BROW
     c.pix(cx, base, trunk)
 
 
+# The near firs, pixel by pixel ('2' the needles, 'a' the side the moon lights, '6' trunk and
+# roots): each drawn for itself. Their outline is drawn where they stand against the firs
+# behind, so a tier's edge never shows those through gaps.
+OLD_FIR = [  # the tall one left of the moon, its tiers broken
+    '.........a.........',
+    '.........a.........',
+    '........2a.........',
+    '........2aa........',
+    '.......22a.........',
+    '.......222a........',
+    '......2222aa.......',
+    '........222aa......',
+    '........22a........',
+    '.......222aa.......',
+    '......2222aaa......',
+    '.....222222aaa.....',
+    '........2222a......',
+    '........2222a......',
+    '......222222aa.....',
+    '.....2222222aaa....',
+    '....222222222aaa...',
+    '......2222222aaa...',
+    '.......222222a.....',
+    '.....222222222aa...',
+    '....2222222222aaa..',
+    '...222222222222aaa.',
+    '..22222222222222aaa',
+    '.......2222222aaa..',
+    '.........22226.....',
+    '..........2666.....',
+    '........6666.......',
+    '.......6...66......',
+]
+LEANING_FIR = [  # right of the moon, its top bent toward it by the wind, lit on its left
+    '...a.........',
+    '...aa........',
+    '...a2........',
+    '..a222.......',
+    '.aa222.......',
+    '...a222......',
+    '..aa2222.....',
+    '.aa22222.....',
+    '....a2222....',
+    '...aa22222...',
+    '..aa2222222..',
+    '.aa222222222.',
+    '.....a2222222',
+    '....aa22222..',
+    '...aa..62....',
+    '......66.6...',
+]
+EDGE_FIR = [  # at the left edge, old and broad
+    '.....a....',
+    '....2a....',
+    '....2a....',
+    '...22a....',
+    '..222aa...',
+    '...22aaa..',
+    '..222aa...',
+    '.2222aaa..',
+    '22222aaaa.',
+    '..222aaaaa',
+    '.22222aa..',
+    '222222aaa.',
+    '2222222aaa',
+    '22222222aa',
+    '..222222aa',
+    '...2262...',
+    '...626....',
+    '..6...6...',
+]
+# One of the middle rank stands under the moon, clear of it, drawn out: '3' needles, 'b' moonlit.
+MOON_FIRS = [(48, 27, [
+    '.....b.....',
+    '.....b.....',
+    '....b33....',
+    '....b33....',
+    '...b3333...',
+    '..b333333..',
+    '.b33333333.',
+    '...b3333...',
+    '..b333333..',
+    '.b33333333.',
+    'b3333333333',
+    '..b333333..',
+    '.b33333333.',
+    'b3333333333',
+])]
+
+# The rest of the middle rank, away from the moon: only the tips and tier ends catch it.
+MIDDLE_FIRS = [(clear_x, 39 - len(art), art) for clear_x, art in [
+    (2, ['...3....',
+         '..33b...',
+         '..333...',
+         '...33b..',
+         '..3333..',
+         '.33333b.',
+         '..33333b',
+         '..3333..',
+         '.333333.']),
+    (8, ['....3.....',
+         '....3.....',
+         '...33b....',
+         '...333....',
+         '..3333b...',
+         '...3333b..',
+         '...333b...',
+         '..33333b..',
+         '.3333333b.',
+         '...3333...',
+         '..333333b.',
+         '.33333333b',
+         '..333333..',
+         '...3333...']),
+    (16, ['.....3...',  # its top leaning toward the moon
+          '....33b..',
+          '....333..',
+          '...333b..',
+          '....333b.',
+          '...3333b.',
+          '..333333b',
+          '...3333..',
+          '..333333.',
+          '.3333333b',
+          '...333...']),
+    (56, ['....3....',
+          '....3....',
+          '...b33...',
+          '...333...',
+          '..b3333..',
+          '.b3333...',
+          '...b333..',
+          '..b33333.',
+          '.b33333..',
+          '...b3333.',
+          '..b333333',
+          '.b33333..',
+          '...333...']),
+    (74, ['...3...',
+          '..b3...',
+          '..333..',
+          '.b333..',
+          '..b333.',
+          '.b3333.',
+          'b3333..',
+          '..b333.',
+          '.b33333',
+          '...33..'])]]
+
+YOUNG_FIR = [  # a sapling by the path
+    '...a...',
+    '..aa...',
+    '..a2...',
+    '.aa22..',
+    'aaa220.',
+    '.a.22..',
+    '...6...',
+]
+
+FIREFLIES = [(14, 20, '∙'), (17, 19, '·'), (22, 21, '°'), (41, 19, '∙'), (44, 21, '·'),
+             (53, 20, '*'), (55, 18, '·'), (62, 21, '∙'), (79, 20, '·')]
+
+
+# The moon, lit from the sun below the horizon at the left: its seas grey, its far side a
+# crescent of shadow that thickens at the middle and ends in a dark limb.
+MOON_DISC = ['..ffff7..',
+             '.ffffff7.',
+             'fff7fff78',
+             'ff77fff78',
+             'fff7ff778',
+             'ffffff778',
+             'ffff7f778',
+             'fffffff78',
+             '.fffff78.',
+             '..ffff7..']
+
+
+# The ground from pixel row 39 down, placed column by column from the first: a bank that climbs
+# to the left edge, a path that winds in from the front toward the moon, the shadows the firs
+# throw toward us ('0'), moonlit grass ('a'), earth ('6') and its moonlit middle ('7').
+GROUND = [
+    '22aaaaaaaa222' + '2' * 10 + '0' * 10 + '2' * 13 + '6' + '2' * 8 + '0' * 6 + '2' * 12 + '0' * 7,
+    '2222222222222aaaa2' + '2' * 27 + '67' + '2' * 15 + '2aaa222' + '2' * 11,
+    '0222222222222222' + '2' * 27 + '2677' 'aaa2aaa' + '2' * 26,
+    '000' + '2' * 25 + '0' * 8 + '2222' '266777' + '2' * 8 + '000' + '2' * 8 + '0' * 7 + '2' * 8,
+    '0' * 7 + '2' * 20 + '0' * 10 + '2' '26677776' + '2' * 7 + '0' * 5 + '2' * 6 + '0' * 10
+    + '2' * 6,
+    '0' * 9 + '2' * 17 + '0' * 12 + '666777766' + '2' * 5 + '0' * 7 + '2' * 4 + '0' * 12 + '2' * 5,
+]
+
+
+def ground(c):
+    for x in range(1, c.w + 1):  # the meadow runs back to the foot of the firs behind
+        if c.pixels[37][x - 1] is None:
+            c.pix(x, 38, GREEN)
+    for dy, line in enumerate(GROUND):
+        for dx, ch in enumerate(line[:80]):
+            if ch != ' ':
+                c.pix(1 + dx, 39 + dy, {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN,
+                                        '7': GREY}[ch])
+
+
+# Blades of grass in the lit and the shaded green, thicker toward us.
+GRASS = [(13, 22, '"', 0x2A), (16, 22, ',', 0x20), (20, 22, "'", 0x2A), (24, 22, '"', 0x20),
+         (11, 21, ',', 0x2A), (18, 21, "'", 0x20), (25, 21, ',', 0x2A), (52, 22, '"', 0x2A),
+         (57, 21, "'", 0x20), (62, 22, ',', 0x2A), (64, 21, '"', 0x20), (77, 22, "'", 0x2A),
+         (79, 21, ',', 0x20), (50, 21, "'", 0x2A)]
+
+
+@contextlib.contextmanager
+def outlined(c, behind):
+    """What is drawn inside the block gets a dark edge where it stands in front of the colours
+    `behind`: the pixels of those next to it turn black."""
+    before = [row[:] for row in c.pixels]
+    yield
+    drawn = {(x, y) for y, row in enumerate(c.pixels) for x, p in enumerate(row)
+             if p is not None and p != before[y][x]}
+    for x, y in drawn:
+        for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+            xx, yy = x + dx, y + dy
+            if (xx, yy) not in drawn and 0 <= yy < len(c.pixels) and 0 <= xx < c.w and \
+                    c.pixels[yy][xx] in behind:
+                c.pixels[yy][xx] = BLACK
+
+
+def halves(cell):
+    """The colours of a cell's upper and lower half, or None for a cell of text or shading."""
+    if cell is None:
+        return BLACK, BLACK
+    ch, a = cell
+    fg, bg = a & 15, (a >> 4) & 7
+    return {0x20: (bg, bg), FULL: (fg, fg), UPPER: (fg, bg), LOWER: (bg, fg)}.get(ch)
+
+
+def cast_shadows(c, y1, y2, grass):
+    """Where the firs' shadows reach toward us over the grass, the grass shows through them
+    darkened, so the ground ends in one piece at the rule instead of in black holes."""
+    for y in range(y1, y2 + 1):
+        for x in range(1, c.w + 1):
+            h = halves(c.get(x, y))
+            if h in ((BLACK, BLACK), (BLACK, grass), (grass, BLACK)):
+                c.put(x, y, DARK, attr(grass, BLACK))
+            elif h and BLACK in h:  # a root or a stone: the grass goes on around it
+                top, bottom = (grass if p == BLACK else p for p in h)
+                if bottom < 8:
+                    c.put(x, y, UPPER, attr(top, bottom))
+                else:
+                    c.put(x, y, LOWER, attr(bottom, top))
+
+
+def glow(c, x, y, ch, colour):
+    """A mark in a cell, on the cell's own dark ground."""
+    cell = c.get(x, y)
+    bg = solid(cell)
+    if cell and cell[0] == DARK and cell[1] & 15 < 8:  # grass in shadow: on the grass
+        bg = cell[1] & 15
+    if bg is None or bg >= 8:
+        bg = (cell[1] >> 4) & 7 if cell else BLACK
+    c.put(x, y, ch, attr(colour, bg))
+
+
 def int4():
     c = Canvas()
-    for x in range(1, 81):  # a zigzag border along the top
-        c.put(x, 1, '▄' if x % 4 < 2 else '▀', 0x02)
-    logos.draw(c, 'kelpie', 4, 4, **KELPIE)
+    # Where the drop falls under the white shine, a black nick reads cleaner than a grey chip.
+    logos.draw(c, 'kelpie', 4, 3, **KELPIE, darker={**logos.DARKER, DGREY: BLACK})
     c.flatten()
-    c.text(48, 8, 'kelpie/nj', 0x02)
+    c.text(43, 7, 'kelpie/nj', 0x02)
     c.frame(57, 2, 80, 13, 0x02, 'double')
     c.text(61, 2, ' in this issue ', 0x0A)
     lines = [('Vorn Stuff', 'news'), ('Articles', 'the scene'), ('Reviews', 'packs'),
@@ -725,84 +994,148 @@ def int4():
     c.text(62, 12, 'Kelpie', 0x0A)
     c.text(69, 12, 'of', 0x02)
     c.text(72, 12, 'Nightjar', 0x0A)
-    c.text(4, 10, 'issue four', 0x0F)
-    c.text(15, 10, '·', 0x02)
-    c.text(17, 10, 'winter 1993', 0x07)
-    c.text(29, 10, '·', 0x02)
-    c.text(31, 10, 'from the glass orchard', 0x02)
-    c.text(4, 12, 'an ansi & vga magazine', 0x02)
-    x = c.text(4, 13, 'greets', 0x0A) + 2
-    for i, g in enumerate(['Hollow Lantern', 'Ninefold', 'Cinder Guild']):
-        if i:
-            x = c.text(x, 13, '·', 0x08) + 1
-        x = c.text(x, 13, g, 0x02) + 1
-    # Dusk over the forest, brightest where the moon comes up between the firs.
-    moon_x = 53
-    paint(c, moon_x - 4, 27, ['...fff...', '.ffffff7.', 'fffffff77', 'ffffff777', 'fffff7778',
-                              '.fff7778.', '...778...'])
-    # The far firs, flat grey shapes in the dusk behind the near ones.
-    for cx, base, tiers, lean in [
-            (3, 40, [(3, 1.5), (3, 2.5), (4, 3.5)], 0.1),
-            (11, 39, [(2, 1.2), (3, 2.2), (3, 3)], -0.1),
-            (19, 40, [(3, 1.6), (4, 2.8), (4, 4)], 0.0), (29, 39, [(2, 1.4), (3, 2.4)], 0.2),
-            (36, 40, [(3, 1.5), (3, 2.6), (4, 3.4)], -0.15), (46, 39, [(2, 1.2), (3, 2)], 0.1),
-            (60, 40, [(3, 1.4), (3, 2.5), (4, 3.6)], 0.1), (66, 39, [(2, 1.3), (3, 2.3)], -0.2),
-            (73, 40, [(3, 1.6), (4, 2.7), (4, 3.8)], 0.05), (79, 39, [(3, 1.5), (3, 2.5)], 0.0)]:
-        tiered_fir(c, cx, base, tiers, moon_x, (DGREY, DGREY, DGREY), lean, top=1, trunk=DGREY)
-    # The near firs, each its own: tall and narrow, broad and old, young, one the wind leaned.
-    for cx, tiers, lean, top in [
-            (6, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.4), (3, 5.4)], 0.1, 1),
-            (16, [(2, 1.2), (3, 2.2), (3, 3.2)], -0.1, 1),
-            (25, [(3, 2.0), (3, 3.2), (4, 4.6), (4, 6.0)], 0.05, 1),
-            (35, [(2, 1.4), (3, 2.4), (3, 3.4), (3, 4.2)], 0.25, 2),
-            (44, [(2, 1.0), (2, 1.8), (3, 2.6)], -0.1, 1),
-            (63, [(2, 1.5), (3, 2.5), (3, 3.5), (3, 4.6), (3, 5.4)], -0.1, 1),
-            (71, [(2, 1.2), (3, 2.3), (4, 3.2)], 0.15, 1),
-            (78, [(2, 1.8), (3, 3.0), (4, 4.2), (4, 5.0)], -0.05, 1)]:
-        tiered_fir(c, cx, 42, tiers, moon_x, (BLACK, GREEN, LGREEN), lean, top)
+    c.text(4, 8, 'issue four', 0x0F)
+    c.text(15, 8, '·', 0x02)
+    c.text(17, 8, 'winter 1993', 0x07)
+    c.text(4, 9, 'from the glass orchard', 0x02)
+    c.text(4, 10, 'an ansi & vga magazine', 0x02)
+    x = c.text(4, 11, 'greets', 0x0A) + 1
+    c.text(x, 11, 'Hollow Lantern', 0x02)
+    x = c.text(x, 12, 'Ninefold', 0x02)
+    x = c.text(x + 1, 12, '·', 0x08)
+    c.text(x + 1, 12, 'Cinder Guild', 0x02)
+    moon_x = 50
+    paint(c, moon_x - 4, 16, MOON_DISC)
+    for x0, py0, art in MOON_FIRS + MIDDLE_FIRS:
+        paint(c, x0, py0, art, {'3': CYAN, 'b': LCYAN})
+    ground(c)
+    needles = {'0': BLACK, '2': GREEN, 'a': LGREEN, '6': BROWN}
+    with outlined(c, (DGREY, GREY, CYAN, LCYAN)):
+        paint(c, 27, 15, OLD_FIR, needles)
+        paint(c, 65, 27, LEANING_FIR, needles)
+        paint(c, 1, 25, EDGE_FIR, needles)
+        paint(c, 55, 36, YOUNG_FIR, needles)
+    far_rim(c, 1, 38, {GREEN: DGREY, CYAN: BLUE}, moon_x)
     give_way(c, DGREY)
+    give_way(c, LCYAN, CYAN)
     c.flatten()
-    sky(c, 1, 14, [
-        "                                        ,                         '",
-        "      .                  o                                ,         ",
-        "                                   ,                                     .",
-        "               '                                    ",
-        "  ,                                  .                   ",
-        "                          .                   ,              ,       ",
-        "           ,                                                ",
-    ], DUSK_STARS)
-    c.hline(1, 80, 22, '▀', 0x06)
-    for x in (5, 11, 19, 24, 33, 41, 47, 55, 63, 68, 74):  # roots and stones in the path
-        c.put(x, 22, '▓' if x % 3 else '▄', 0x06 if x % 2 else 0x08)
+    cast_shadows(c, 20, 22, GREEN)
+    needle_ramp(c, 6, 19, LGREEN, GREEN)
+    needle_ramp(c, 6, 19, LCYAN, CYAN)
+    for x, y, mark in FOREST_STARS:
+        if free(c, x, y):
+            c.put(x, y, *DUSK_STARS[mark])
+    for x, y, ch, a in GRASS:
+        if solid(c.get(x, y)) == GREEN:
+            c.put(x, y, ch, a)
+    for x, y, ch in FIREFLIES:
+        glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '─', 0x02)
     for x in (2, 79):
         c.put(x, 23, '■', 0x0A)
     menu_row(c, 24, COLS_C, 0x08, fill='─', fill_attr=0x02)
-    for y in range(2, 22):
+    for y in range(1, 23):
         for x in range(1, 81):
             if free(c, x, y):
                 c.put(x, y, ' ', 0x00)
     return c
 
 
+# The header's firs, small and each its own, lit from the moon at the left: 'b' the lit side,
+# '3' the needles, '1' the shade under a tier and down the far side, '6' the trunk.
+HEADER_FIRS = [(7, 2, [  # tall and narrow, three tiers
+    '....b....',
+    '...b31...',
+    '..b3331..',
+    '.bb33311.',
+    '...b111..',
+    '..b33311.',
+    '.b333331.',
+    'bb3333311',
+    '..b11111.',
+    '.b3333311',
+    'bb3333331',
+    '....66...',
+]), (1, 9, [  # short and broad, below the moon
+    '...b...',
+    '..b31..',
+    '.bb331.',
+    '..b111.',
+    '.b33311',
+    'bb33331',
+]), (67, 2, [  # two tiers, the lower one broad
+    '....b....',
+    '...b31...',
+    '..bb331..',
+    '.b33331..',
+    '...b111..',
+    '..b333311',
+    '.b3333331',
+    'bb3333311',
+    '....6....',
+]), (74, 5, [  # leaning out of the wind
+    '....b..',
+    '...b31.',
+    '..bb331',
+    '..b111.',
+    '.b33331',
+    'bb33311',
+    '...6...',
+])]
+
+
+def needle_ramp(c, y1, y2, lit, body, x1=1, x2=80):
+    """Moonlight sinks into the needles: the first cells of body colour behind a lit edge
+    shade from it (▒ then ░) instead of meeting it in one step."""
+    for y in range(y1, y2 + 1):
+        row = [halves(c.get(x, y)) for x in range(1, c.w + 1)]
+        for x in range(x1, x2 + 1):
+            for out in (-1, 1):  # the lit edge on this side of the cell
+                if not 1 <= x + out <= c.w or lit not in (row[x + out - 1] or ()):
+                    continue
+                for i, ch in enumerate((MEDIUM, LIGHT)):
+                    xx = x - out * i
+                    if not 1 <= xx <= c.w or row[xx - 1] != (body, body):
+                        break
+                    c.put(xx, y, ch, attr(lit, body))
+                    row[xx - 1] = None
+
+
+def far_rim(c, py1, py2, rims, moon_x):
+    """The side of each fir away from the moon ends in a dark edge of its own hue against the
+    night behind it."""
+    for py in range(py1, py2 + 1):
+        row = c.pixels[py - 1]
+        for x in range(1, c.w + 1):
+            away = -1 if x < moon_x else 1
+            outside = row[x + away - 1] if 1 <= x + away <= c.w else None
+            inside = row[x - away - 1] if 1 <= x - away <= c.w else None
+            # a tip or a drooping branch end one pixel wide keeps its colour
+            if row[x - 1] in rims and outside in (None, BLACK) and inside not in (None, BLACK):
+                row[x - 1] = rims[row[x - 1]]
+
+
 def hdr3():
     # While an article is read, colour 2 shows lilac: this header keeps it for the rules; the
     # firs and the logo are light green shaded in cyan.
     c = Canvas()
-    logos.draw(c, 'kelpie', 17, 2, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
-               darker={**logos.DARKER, LGREEN: CYAN})
-    # Fir tops either side, as on the main screen, lit on the side toward the letters.
-    for cx, tiers, lean in [(4, [(2, 1.2), (3, 2.4), (2, 3.0)], 0.1),
-                            (9, [(2, 1.0), (2, 1.8)], -0.1),
-                            (13, [(2, 1.2), (3, 2.2)], 0.0),
-                            (68, [(2, 1.2), (3, 2.1)], -0.05),
-                            (72, [(2, 1.0), (2, 1.7)], 0.15),
-                            (77, [(2, 1.3), (2, 2.2), (3, 3.0)], 0.0)]:
-        tiered_fir(c, cx, 9, tiers, 40, (BLACK, CYAN, LGREEN), lean, top=1)
+    # One pixel row shorter, so that a row of night stands above the letters.
+    logos.draw(c, 'kelpie', 16, 3, light=logos.puffy(WHITE, LGREEN, CYAN), drop=DGREY,
+               darker={**logos.DARKER, LGREEN: CYAN, DGREY: BLACK},
+               mask=logos.squash(logos.KELPIE, {4}))
+    paint(c, 2, 1, ['.fff.', 'ffff7', 'f7f77', 'fff77', 'ffff7', '.ff7.'])
+    for x, top in enumerate([14, 14, 14, 13, 13, 12, 12, 11, 11, 11, 12, 12, 13, 14, 14], 1):
+        for py in range(top, 15):  # the knoll the firs stand on
+            c.pix(x, py, GREY if py == top and x < 9 else DGREY)
+    for x in range(67, 81):  # and the one on the right
+        top = 11 - (x > 68) - (70 < x < 79)
+        for py in range(top, 12):
+            c.pix(x, py, GREY if py == top and x < 75 else DGREY)
+    for x0, py0, art in HEADER_FIRS:
+        paint(c, x0, py0, art, {'1': BLUE, '3': CYAN, 'b': LGREEN, '6': BROWN})
     c.flatten()
-    c.hline(1, 16, 5, '▀', 0x06)
-    c.hline(65, 80, 5, '▀', 0x06)
-    c.fill(1, 6, 80, 7, ' ', 0x00)
+    needle_ramp(c, 1, 7, LGREEN, CYAN)
+    c.fill(21, 6, 80, 7, ' ', 0x00)
     c.text(22, 6, 'Title:', 0x0A)
     c.text(22, 7, 'Author:', 0x0A)
     c.hline(1, 80, 8, '─', 0x02)
@@ -811,9 +1144,9 @@ def hdr3():
     c.text(24, 9, 'read', 0x0A)
     c.text(32, 9, '0', 0x0A)
     c.text(45, 9, '100%', 0x0A)
-    sky(c, 1, 9, ["                    '                                                ' "],
-        DUSK_STARS)
-    c.text(70, 6, 'kelpie/nj', 0x03)
+    c.text(70, 9, 'kelpie/nj', 0x03)
+    for x, y, ch in [(67, 3, '·'), (79, 2, '∙'), (12, 1, '·')]:
+        glow(c, x, y, ch, YELLOW)
     c.hline(1, 80, 23, '▄', 0x02)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0A, 0x07)

@@ -296,11 +296,6 @@ def hdr1():
 TALLOWMERE = logos.STYLES['tallowmere']
 
 
-# The rays of the setting sun: (angle from straight up, degrees; half width), placed by hand
-# so that no two are alike.
-SUN_RAYS = [(-74, 7), (-47, 5), (-22, 8), (9, 5), (33, 9), (62, 6)]
-
-
 def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
     """A sky in flat zones of colour round a low sun at pixel (cx, cpy): zones (out to distance,
     colour) from the sun outward. The rays cross the next-to-last zone in ray_colour, so that the
@@ -320,73 +315,172 @@ def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
             c.pix(x, py, colour)
 
 
-# Where the sky's zones meet, rings of shading run out from the sun: (from distance, to
-# distance, the colour they lie on, the cells from the inner side outward). The letters and
-# the land, in black, keep their edges.
-SKY_RINGS = [(9.5, 11.5, LRED, [('▓', 0x4E)]),
-             (26, 31, RED, [('▓', 0x4C), ('▒', 0x4C), ('░', 0x4C)]),
-             (42, 47, BLACK, [('▓', 0x04), ('▒', 0x04), ('░', 0x04)])]
+class Poster:
+    """A picture in half-block pixels, kept apart from the canvas until it is laid down, so that
+    every cell where two bright colours would meet is found and named rather than guessed at."""
+
+    def __init__(self, x1, x2, py1, py2, colour):
+        self.x1, self.x2, self.py1, self.py2 = x1, x2, py1, py2
+        self.p = {(x, py): colour for x in range(x1, x2 + 1) for py in range(py1, py2 + 1)}
+
+    def get(self, x, py):
+        return self.p.get((x, py))
+
+    def set(self, x, py, colour):
+        if (x, py) in self.p:
+            self.p[(x, py)] = colour
+
+    def span(self, py, x1, x2, colour):
+        for x in range(x1, x2 + 1):
+            self.set(x, py, colour)
+
+    def strokes(self, table):
+        """(pixel row, first column, last column, colour), each placed by hand."""
+        for py, x1, x2, colour in table:
+            self.span(py, x1, x2, colour)
+
+    def below(self, line, colour, py_end=None):
+        """Everything from a skyline (pixel row per column, None for none) down."""
+        for x in range(self.x1, self.x2 + 1):
+            top = line.get(x)
+            if top is not None:
+                for py in range(top, (py_end or self.py2) + 1):
+                    self.set(x, py, colour)
+
+    def lay(self, c):
+        clashes = []
+        for (x, py), colour in self.p.items():
+            c.pix(x, py, colour)
+            other = self.get(x, py + 1 if py % 2 else py - 1)
+            if py % 2 and other is not None and colour >= 8 and other >= 8 and colour != other:
+                clashes.append((x, (py + 1) // 2))
+        if clashes:
+            raise SystemExit('two bright colours in one cell at %s' % sorted(clashes))
 
 
-def sky_rings(c, cx, cpy):
-    for y in range(2, 17):
-        for x in range(1, 81):
-            cell = c.get(x, y)
-            if cell is None:
-                continue
-            d = math.hypot((x - cx) * 0.9, 2 * y - 0.5 - cpy)
-            for d1, d2, under, ramp in SKY_RINGS:
-                ch, a = cell
-                shows = {a & 15, (a >> 4) & 7} if ch in (UPPER, LOWER) else {solid(cell)}
-                if (d1 <= d < d2 and shows <= {under, LRED, RED, BLACK} and under in shows
-                        and (under == BLACK or BLACK not in shows)):
-                    c.put(x, y, *ramp[min(len(ramp) - 1, int((d - d1) / (d2 - d1) * len(ramp)))])
-                    break
+def profile(points):
+    """A skyline through hand-placed (column, pixel row) points, straight between them."""
+    line = {}
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        for x in range(x1, x2 + 1):
+            line[x] = round(y1 + (y2 - y1) * (x - x1) / max(1, x2 - x1))
+    return line
 
 
-def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
-    """Letters standing black against a low sun at mask column `toward`: their undersides catch
-    the light, in `lit` nearest the sun, `far` further out."""
-    def light(m, x, y):
-        if logos.ink(m, x, y + 1) or y < len(m) // 2:
-            return BLACK
-        return lit if abs(x - toward) < reach else far
-    return light
+def disc_rows(cx, cpy, r, py1, py2):
+    """The columns a round sun covers on each pixel row (a cell is 9 pixels wide, 8 tall)."""
+    out = {}
+    for py in range(py1, py2 + 1):
+        h = r * r - (py - cpy) ** 2
+        if h >= 0:
+            w = math.sqrt(h) * 8 / 9
+            out[py] = (round(cx - w), round(cx + w))
+    return out
+
+
+def rim_lit(m, x, y):
+    """Tallowmere's letters stand black against the low sun: the undersides of their lower
+    half catch it, the steps of a diagonal as well as the feet."""
+    return YELLOW if y >= len(m) // 2 and not logos.ink(m, x, y + 1) else BLACK
+
+
+def feet_lit(m, x, y):
+    """For letters too small to carry lit steps: only the flat undersides catch the sun."""
+    low = y >= len(m) // 2
+    return WHITE if low and not any(logos.ink(m, x + d, y + 1) for d in (-1, 0, 1)) else BLACK
+
+
+def letters_on(c, mask, lx, lpy, depth, light):
+    """The black letters, their lit bevel, and under them a pixel of depth toward the viewer."""
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(lx + x, lpy + y + 1, depth)
+    logos.draw(c, 'tallowmere', lx, lpy, mask=mask, light=light, darker={14: RED, 12: RED})
+
+
+# INT1: a sun half down into a dark-red sea beside a headland with its lantern; the letters
+# stand black in the salmon sky above, lit from under by the sun.
+DUSK_SUN = (59, 31, 10.5)
+DUSK_SEA = 34
+DUSK_SURF = [(29, 31), (38, 42), (47, 49), (52, 66), (70, 72), (77, 78)]
+# The lantern on its knoll: cap, lamp room alight, gallery, tower, footing.
+LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, BLACK),
+           (20, 5, 7, BLACK), (21, 5, 7, BLACK), (22, 5, 7, BLACK), (23, 4, 8, BLACK)]
+# The headland: its crest climbs from the sea to the lantern's knoll at the left edge.
+HEADLAND = profile([(1, 25), (2, 24), (10, 24), (12, 25), (13, 26), (15, 27), (18, 28),
+                    (19, 29), (20, 31), (21, 34), (22, 34)])
+# Two rocks off the cliff's foot, the far one smaller.
+ROCKS = [(33, 22, 25, BLACK), (32, 23, 24, BLACK), (31, 23, 23, BLACK), (33, 29, 30, BLACK)]
+# Marram grass on the near dune, black against the water, taller where the dune is higher.
+MARRAM = [(25, ',|/'), (33, "\\|'/"), (44, ',/|'), (71, "'|\\"), (77, '|/')]
+# The near shore: dunes low along the bottom, rising into the headland's foot.
+SHORE = profile([(1, 36), (20, 38), (26, 40), (32, 42), (40, 43), (48, 44), (56, 45),
+                 (64, 45), (70, 44), (76, 43), (80, 43)])
+# Thin cloud drawn across the sun and the sky beside it, tapering at both ends.
+DUSK_CLOUDS = [(18, 36, 49, RED), (19, 31, 56, RED), (20, 41, 50, RED),
+               (23, 64, 78, RED), (24, 61, 80, RED),
+               (27, 47, 58, RED), (28, 44, 66, RED)]
+# The sun's path, the sun upside down and shorter, broken by ripples that open up toward the
+# viewer: (pixel row, first column, last column, colour).
+DUSK_PATH = [(35, 51, 67, YELLOW), (36, 52, 66, YELLOW),
+             (37, 54, 64, LRED), (38, 53, 65, LRED),
+             (39, 55, 63, LRED),
+             (41, 54, 58, LRED), (41, 60, 63, LRED),
+             (42, 56, 61, LRED)]
+# Far glints either side, catching the sky's red.
+DUSK_GLINTS = [(35, 44, 46, LRED), (35, 72, 73, LRED), (37, 47, 48, LRED), (37, 70, 72, LRED),
+               (39, 40, 42, LRED), (40, 68, 71, LRED)]
 
 
 def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    sun_x, sun_py = 40.5, 32.5
-    sunset_sky(c, 1, 80, 3, 32, sun_x, sun_py,
-               [(9.5, YELLOW), (10.5, RED), (26, LRED), (42, RED), (99, BLACK)], SUN_RAYS, LRED)
-    # Thin cloud drawn across the sun, longer toward the right where the wind takes it.
-    for py, x1, x2 in [(25, 33, 43), (28, 30, 38), (28, 41, 53), (30, 44, 58)]:
+    p = Poster(1, 80, 3, 48, LRED)
+    p.below({x: DUSK_SEA for x in range(1, 81)}, RED)
+    cx, cpy, r = DUSK_SUN
+    sun = disc_rows(cx, cpy, r, 3, DUSK_SEA - 1)
+    for py, (x1, x2) in sun.items():
+        p.span(py, x1, x2, YELLOW)
+    # The sun's rim in dark red, half a cell, so that its curve is drawn and no cell holds
+    # both the sun and the sky.
+    for py in range(int(cpy - r) - 1, DUSK_SEA):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            if p.get(x, py) == LRED and any(p.get(x + dx, py + dy) == YELLOW
+                                            for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))):
+                p.set(x, py, RED)
+    for py, x1, x2, colour in DUSK_CLOUDS:
+        p.span(py, x1, x2, colour)
+    p.strokes(DUSK_PATH)
+    p.strokes(DUSK_GLINTS)
+    p.below(HEADLAND, BLACK)
+    p.below(SHORE, BLACK)
+    p.strokes(ROCKS)
+    # The crest and the cliff's face catch the last light, a half cell of dark red.
+    for x in HEADLAND:
+        p.set(x, HEADLAND[x], RED)
+        for py in range(HEADLAND[x] + 1, DUSK_SEA + 1):
+            if p.get(x + 1, py) not in (BLACK, RED):
+                p.set(x, py, RED)
+    # Surf where the near shore meets the water, brightest in the sun's path.
+    for x1, x2 in DUSK_SURF:
         for x in range(x1, x2 + 1):
-            c.pix(x, py, RED)
-    # A dark headland on the left and a low island on the right make the horizon a shore.
-    for x1, x2, top in [(1, 6, 28), (7, 10, 29), (11, 14, 30), (15, 19, 31), (20, 24, 32),
-                        (61, 63, 32), (64, 69, 31), (70, 74, 32)]:
-        for x in range(x1, x2 + 1):
-            for py in range(top, 33):
-                c.pix(x, py, BLACK)
-    # The letters, and under them their depth in dark red, toward the viewer.
-    mask = logos.TALLOWMERE
-    lx, lpy = 16, 7
-    for y, line in enumerate(mask):
-        for x, ch in enumerate(line):
-            if ch != '.' and not logos.ink(mask, x, y + 1):
-                c.pix(lx + x, lpy + y + 1, RED)
-    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(sun_x - lx))
+            p.set(x, SHORE[x] - 1, LRED)
+    p.strokes(LANTERN)
+    # Each tuft of grass stands on a hummock that reaches the top of a cell.
+    tufts = []
+    for x0, blades in MARRAM:
+        for x in range(x0, x0 + len(blades)):
+            top = SHORE[x] if SHORE[x] % 2 else SHORE[x] - 1
+            p.set(x, top, BLACK)
+        tufts.append((x0, (SHORE[x0] - 1) // 2 if SHORE[x0] % 2 else (SHORE[x0] - 2) // 2, blades))
+    p.lay(c)
+    letters_on(c, logos.TALLOWMERE, 9, 5, RED, rim_lit)
     c.flatten()
-    sky_rings(c, sun_x, sun_py)
-    # The white heat low in the sun, where it touches the sea.
-    for y, x1, x2 in [(14, 39, 42), (15, 37, 44), (16, 35, 46)]:
-        c.hline(x1, x2, y, '█', 0x0F)
-    c.fill(1, 17, 80, 24, ' ', 0x00)
-    sea_glitter(c, sun_x)
-    c.text(73, 24, 'tlw/hl', 0x04)
+    for x, y, blades in tufts:
+        c.text(x, y, blades, 0x40)
+    c.text(74, 24, 'tlw/hl', 0x04)
     c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
@@ -401,56 +495,34 @@ def int1():
     return c
 
 
-# The sun's path on the sea, placed stroke by stroke: (pixel row under the horizon, offset from
-# the sun's column, length, colour). Wide and doubled near the horizon, then shorter, thinner
-# and further apart toward the viewer, each row broken in its own place.
-SEA_PATH = [
-    (0, -6, 13, 'e'), (0, -9, 3, 'c'), (0, 7, 3, 'c'),
-    (1, -4, 9, 'e'), (1, -8, 3, 'c'), (1, 6, 2, 'c'),
-    (3, -7, 5, 'c'), (3, -1, 4, 'e'), (3, 4, 3, 'c'),
-    (4, -3, 3, 'e'), (4, 1, 5, 'e'),
-    (6, -9, 4, 'c'), (6, -4, 6, 'e'), (6, 3, 2, 'e'), (6, 6, 4, 'c'),
-    (8, -12, 3, '4'), (8, -8, 5, 'c'), (8, -2, 3, 'e'), (8, 2, 6, 'c'),
-    (10, -6, 2, 'e'), (10, -3, 7, 'e'), (10, 5, 3, 'c'),
-    (11, -13, 5, 'c'), (11, 8, 5, 'c'),
-    (13, -10, 4, 'c'), (13, -5, 3, 'e'), (13, 0, 8, 'e'),
-    (14, 13, 4, '4'),
-    (15, -8, 6, 'c'), (15, -1, 2, 'e'), (15, 3, 4, 'c'),
-]
-# A few far glints either side, short near the horizon, longer and rarer toward the viewer:
-# (pixel row, column, length).
-SEA_SWELL = [(0, 20, 2), (0, 58, 1), (1, 27, 1), (2, 64, 2), (5, 12, 3), (9, 66, 4), (12, 6, 5)]
-
-
-def sea_glitter(c, cx):
-    """The sun's path on the water, and the far swell either side catching the sky's red."""
-    for i, off, n, colour in SEA_PATH:
-        for x in range(int(cx) + off, int(cx) + off + n):
-            c.pix(x, 33 + i, int(colour, 16))
-    for i, x, n in SEA_SWELL:
-        for k in range(n):
-            c.pix(x + k, 33 + i, RED)
-    c.flatten()
+# HDR2: the sun all but down behind the letters. While a page is read the reader turns yellow
+# into crimson for the text, so the header keeps to white and the reds.
+HDR2_SEA = 15
+HDR2_PATH = [(16, 19, 31, WHITE), (18, 21, 29, LRED)]
+HDR2_GLINTS = [(15, 8, 10, LRED), (16, 38, 40, LRED), (17, 4, 5, LRED), (18, 42, 45, LRED),
+               (15, 44, 45, LRED)]
 
 
 def hdr2():
     c = Canvas()
-    # The sun of the main screen going down under the letters, white while the page is read:
-    # the same rings and rays round it, the letters black against them, their feet lit.
-    sx, spy = 25.5, 18.5
-    sunset_sky(c, 1, 48, 1, 17, sx, spy,
-               [(4.5, WHITE), (5.5, RED), (21, LRED), (31, RED), (99, BLACK)],
-               [(-58, 9), (-20, 7), (34, 9)], LRED)
+    p = Poster(1, 48, 1, 18, LRED)
+    p.below({x: HDR2_SEA for x in range(1, 49)}, RED)
+    cx, cpy, r = 25, 15.5, 7.5
+    sun = disc_rows(cx, cpy, r, 1, HDR2_SEA - 1)
+    for py, (x1, x2) in sun.items():
+        p.span(py, x1, x2, WHITE)
+    for py in range(int(cpy - r) - 1, HDR2_SEA):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            if p.get(x, py) == LRED and any(p.get(x + dx, py + dy) == WHITE
+                                            for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))):
+                p.set(x, py, RED)
+    p.strokes(HDR2_PATH)
+    p.strokes(HDR2_GLINTS)
+    p.lay(c)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
-    x0, py0 = 2, 2
-    for y, line in enumerate(mask):
-        for x, ch in enumerate(line):
-            if ch != '.' and not logos.ink(mask, x, y + 1):
-                c.pix(x0 + x, py0 + y + 1, RED)
-    logos.draw(c, 'tallowmere', x0, py0, mask=mask,
-               light=sunset_letters(sx - x0, lit=WHITE, reach=12))
+    letters_on(c, mask, 2, 2, RED, feet_lit)
     c.flatten()
-    c.put(49, 1, ' ', 0x00)
+    c.vline(49, 1, 8, '▌', 0x04)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
     c.text(50, 4, 'Author:', 0x0C)
@@ -460,8 +532,8 @@ def hdr2():
     c.hline(51, 80, 7, '─', 0x04)
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
-    c.hline(49, 80, 9, '▀', 0x04)  # the horizon runs on under the panel
-    c.text(42, 8, 'tlw/hl', 0x40)
+    c.hline(49, 80, 9, '▀', 0x04)  # the sea runs on under the panel
+    c.text(42, 9, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0C, 0x04)

@@ -378,6 +378,16 @@ def disc_rows(cx, cpy, r, py1, py2):
     return out
 
 
+def sun_rim(p, cx, cpy, r, sea, colour):
+    """The sun's curve drawn in dark red, half a cell, where it shares a cell with the sky
+    (the card cannot show both there); its sides fall on cell edges and need none."""
+    for py in range(int(cpy - r) - 1, sea):
+        partner = py + 1 if py % 2 else py - 1
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            if p.get(x, py) == LRED and p.get(x, partner) == colour:
+                p.set(x, py, RED)
+
+
 def rim_lit(m, x, y):
     """Tallowmere's letters stand black against the low sun: the undersides of their lower
     half catch it, the steps of a diagonal as well as the feet."""
@@ -443,13 +453,7 @@ def int1():
     sun = disc_rows(cx, cpy, r, 3, DUSK_SEA - 1)
     for py, (x1, x2) in sun.items():
         p.span(py, x1, x2, YELLOW)
-    # The sun's rim in dark red, half a cell, so that its curve is drawn and no cell holds
-    # both the sun and the sky.
-    for py in range(int(cpy - r) - 1, DUSK_SEA):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            if p.get(x, py) == LRED and any(p.get(x + dx, py + dy) == YELLOW
-                                            for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))):
-                p.set(x, py, RED)
+    sun_rim(p, cx, cpy, r, DUSK_SEA, YELLOW)
     for py, x1, x2, colour in DUSK_CLOUDS:
         p.span(py, x1, x2, colour)
     p.strokes(DUSK_PATH)
@@ -511,11 +515,7 @@ def hdr2():
     sun = disc_rows(cx, cpy, r, 1, HDR2_SEA - 1)
     for py, (x1, x2) in sun.items():
         p.span(py, x1, x2, WHITE)
-    for py in range(int(cpy - r) - 1, HDR2_SEA):
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            if p.get(x, py) == LRED and any(p.get(x + dx, py + dy) == WHITE
-                                            for dx, dy in ((0, 1), (0, -1), (1, 0), (-1, 0))):
-                p.set(x, py, RED)
+    sun_rim(p, cx, cpy, r, HDR2_SEA, WHITE)
     p.strokes(HDR2_PATH)
     p.strokes(HDR2_GLINTS)
     p.lay(c)

@@ -418,23 +418,26 @@ DUSK_SURF = [(29, 31), (38, 42), (47, 49), (52, 66), (70, 72), (77, 78)]
 LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, BLACK),
            (20, 5, 7, BLACK), (21, 5, 7, BLACK), (22, 5, 7, BLACK), (23, 4, 8, BLACK)]
 # The headland: its crest climbs from the sea to the lantern's knoll at the left edge.
-HEADLAND = profile([(1, 25), (2, 24), (10, 24), (12, 25), (13, 26), (15, 27), (18, 28),
-                    (19, 29), (20, 31), (21, 34), (22, 34)])
+HEADLAND = profile([(1, 25), (2, 24), (9, 24), (11, 25), (12, 26), (14, 26), (16, 27),
+                    (17, 28), (18, 28), (19, 29), (20, 31), (21, 33), (22, 34)])
 # Two rocks off the cliff's foot, the far one smaller.
 ROCKS = [(33, 22, 25, BLACK), (32, 23, 24, BLACK), (31, 23, 23, BLACK), (33, 29, 30, BLACK)]
 # Marram grass on the near dune, black against the water, taller where the dune is higher.
-MARRAM = [(25, ',|/'), (33, "\\|'/"), (44, ',/|'), (71, "'|\\"), (77, '|/')]
+MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
+          (77, '|/', "'")]
 # The near shore: dunes low along the bottom, rising into the headland's foot.
-SHORE = profile([(1, 36), (20, 38), (26, 40), (32, 42), (40, 43), (48, 44), (56, 45),
+SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43), (48, 44), (56, 45),
                  (64, 45), (70, 44), (76, 43), (80, 43)])
 # Thin cloud drawn across the sun and the sky beside it, tapering at both ends.
-DUSK_CLOUDS = [(18, 36, 49, RED), (19, 31, 56, RED), (20, 41, 50, RED),
+DUSK_CLOUDS = [(7, 67, 75, RED), (8, 61, 79, RED), (9, 64, 70, RED),
+               (13, 72, 80, RED), (14, 68, 80, RED),
+               (18, 36, 49, RED), (19, 31, 56, RED), (20, 41, 50, RED),
                (23, 64, 78, RED), (24, 61, 80, RED),
                (27, 47, 58, RED), (28, 44, 66, RED)]
 # The sun's path, the sun upside down and shorter, broken by ripples that open up toward the
 # viewer: (pixel row, first column, last column, colour).
-DUSK_PATH = [(35, 51, 67, YELLOW), (36, 52, 66, YELLOW),
-             (37, 54, 64, LRED), (38, 53, 65, LRED),
+DUSK_PATH = [(35, 51, 67, YELLOW), (36, 52, 57, YELLOW), (36, 59, 66, YELLOW),
+             (37, 54, 64, LRED), (38, 53, 60, LRED), (38, 62, 65, LRED),
              (39, 55, 63, LRED),
              (41, 54, 58, LRED), (41, 60, 63, LRED),
              (42, 56, 61, LRED)]
@@ -456,6 +459,12 @@ def int1():
     sun_rim(p, cx, cpy, r, DUSK_SEA, YELLOW)
     for py, x1, x2, colour in DUSK_CLOUDS:
         p.span(py, x1, x2, colour)
+    # Near the sun the clouds' undersides catch it, where the lit edge closes a cell.
+    cloud = {(x, py) for py, x1, x2, _ in DUSK_CLOUDS for x in range(x1, x2 + 1)}
+    for x, py in cloud:
+        if (py % 2 == 0 and (x, py - 1) in cloud and (x, py + 1) not in cloud
+                and abs(x - cx) < 24 and 12 <= py < cpy - 4):
+            p.set(x, py, YELLOW)
     p.strokes(DUSK_PATH)
     p.strokes(DUSK_GLINTS)
     p.below(HEADLAND, BLACK)
@@ -467,6 +476,10 @@ def int1():
         for py in range(HEADLAND[x] + 1, DUSK_SEA + 1):
             if p.get(x + 1, py) not in (BLACK, RED):
                 p.set(x, py, RED)
+    # The near dune's crest, lit, runs on across the foot of the headland behind it.
+    for x in range(1, 29):
+        if p.get(x, SHORE[x] - 1) == BLACK:
+            p.set(x, SHORE[x], RED)
     # Surf where the near shore meets the water, brightest in the sun's path.
     for x1, x2 in DUSK_SURF:
         for x in range(x1, x2 + 1):
@@ -474,11 +487,13 @@ def int1():
     p.strokes(LANTERN)
     # Each tuft of grass stands on a hummock that reaches the top of a cell.
     tufts = []
-    for x0, blades in MARRAM:
+    for x0, blades, tips in MARRAM:
         for x in range(x0, x0 + len(blades)):
             top = SHORE[x] if SHORE[x] % 2 else SHORE[x] - 1
             p.set(x, top, BLACK)
-        tufts.append((x0, (SHORE[x0] - 1) // 2 if SHORE[x0] % 2 else (SHORE[x0] - 2) // 2, blades))
+        y = (SHORE[x0] - 1) // 2 if SHORE[x0] % 2 else (SHORE[x0] - 2) // 2
+        tufts.append((x0, y, blades))
+        tufts += [(x0 + i, y - 1, tip) for i, tip in enumerate(tips) if tip != ' ']
     p.lay(c)
     letters_on(c, logos.TALLOWMERE, 9, 5, RED, rim_lit)
     c.flatten()

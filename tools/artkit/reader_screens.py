@@ -414,9 +414,10 @@ def letters_on(c, mask, lx, lpy, depth, light):
 DUSK_SUN = (59, 31, 10.5)
 DUSK_SEA = 34
 DUSK_SURF = [(29, 31), (38, 42), (47, 49), (52, 66), (70, 72), (77, 78)]
-# The lantern on its knoll: cap, lamp room alight, gallery, tower, footing.
+# The lantern on its knoll: cap, lamp room alight, gallery, tower with a lit window, footing.
 LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, BLACK),
-           (20, 5, 7, BLACK), (21, 5, 7, BLACK), (22, 5, 7, BLACK), (23, 4, 8, BLACK)]
+           (20, 5, 7, BLACK), (21, 5, 5, BLACK), (21, 6, 6, RED), (21, 7, 7, BLACK),
+           (22, 5, 7, BLACK), (23, 4, 8, BLACK)]
 # The headland: its crest climbs from the sea to the lantern's knoll at the left edge.
 HEADLAND = profile([(1, 25), (2, 24), (9, 24), (11, 25), (12, 26), (14, 26), (16, 27),
                     (17, 28), (18, 28), (19, 29), (20, 31), (21, 33), (22, 34)])
@@ -425,9 +426,9 @@ ROCKS = [(33, 22, 25, BLACK), (32, 23, 24, BLACK), (31, 23, 23, BLACK), (33, 29,
 # Marram grass on the near dune, black against the water, taller where the dune is higher.
 MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
           (77, '|/', "'")]
-# The near shore: dunes low along the bottom, rising into the headland's foot.
-SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43), (48, 44), (56, 45),
-                 (64, 45), (70, 44), (76, 43), (80, 43)])
+# The near dune: high on the left in front of the headland, low along the bottom.
+SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43),
+                 (48, 44), (56, 45), (64, 45), (70, 44), (76, 43), (80, 43)])
 # Thin cloud drawn across the sun and the sky beside it, tapering at both ends.
 DUSK_CLOUDS = [(7, 67, 75, RED), (8, 61, 79, RED), (9, 64, 70, RED),
                (13, 72, 80, RED), (14, 68, 80, RED),
@@ -517,7 +518,7 @@ def int1():
 # HDR2: the sun all but down behind the letters. While a page is read the reader turns yellow
 # into crimson for the text, so the header keeps to white and the reds.
 HDR2_SEA = 15
-HDR2_PATH = [(16, 19, 31, WHITE), (18, 21, 29, LRED)]
+HDR2_PATH = [(16, 19, 24, WHITE), (16, 26, 31, WHITE), (17, 17, 18, LRED), (18, 22, 28, LRED)]
 HDR2_GLINTS = [(15, 8, 10, LRED), (16, 38, 40, LRED), (17, 4, 5, LRED), (18, 42, 45, LRED),
                (15, 44, 45, LRED)]
 

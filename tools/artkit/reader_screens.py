@@ -426,6 +426,8 @@ ROCKS = [(33, 22, 25, BLACK), (32, 23, 24, BLACK), (31, 23, 23, BLACK), (33, 29,
 # Marram grass on the near dune, black against the water, taller where the dune is higher.
 MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
           (77, '|/', "'")]
+# And on its crest in front of the headland, catching the light against the dark.
+LIT_MARRAM = [(2, ",|'"), (10, "'/,"), (17, '|\\')]
 # The near dune: high on the left in front of the headland, low along the bottom.
 SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43),
                  (48, 44), (56, 45), (64, 45), (70, 44), (76, 43), (80, 43)])
@@ -500,6 +502,10 @@ def int1():
     c.flatten()
     for x, y, blades in tufts:
         c.text(x, y, blades, 0x40)
+    for x0, blades in LIT_MARRAM:
+        for i, blade in enumerate(blades):
+            crest = SHORE[x0 + i]
+            c.put(x0 + i, crest // 2 if crest % 2 == 0 else (crest - 1) // 2, blade, 0x04)
     c.text(74, 24, 'tlw/hl', 0x04)
     c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)

@@ -422,7 +422,8 @@ LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, 
 HEADLAND = profile([(1, 25), (2, 24), (9, 24), (11, 25), (12, 26), (14, 26), (16, 27),
                     (17, 28), (18, 28), (19, 29), (20, 31), (21, 33), (22, 34)])
 # Two rocks off the cliff's foot, the far one smaller.
-ROCKS = [(33, 22, 25, BLACK), (32, 23, 24, BLACK), (31, 23, 23, BLACK), (33, 29, 30, BLACK)]
+ROCKS = [(30, 24, 24, BLACK), (31, 23, 24, BLACK), (31, 25, 25, RED), (32, 23, 25, BLACK),
+         (32, 26, 26, RED), (33, 22, 26, BLACK), (33, 27, 27, RED), (33, 31, 32, BLACK)]
 # Marram grass on the near dune, black against the water, taller where the dune is higher.
 MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
           (77, '|/', "'")]

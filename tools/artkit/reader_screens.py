@@ -411,7 +411,7 @@ def letters_on(c, mask, lx, lpy, depth, light):
 
 # INT1: a sun half down into a dark-red sea beside a headland with its lantern; the letters
 # stand black in the salmon sky above, lit from under by the sun.
-DUSK_SUN = (59, 31, 10.5)
+DUSK_SUN = (59, 33.5, 12)
 DUSK_SEA = 34
 DUSK_SURF = [(29, 31), (38, 42), (47, 49), (52, 66), (70, 72), (77, 78)]
 # The lantern on its knoll: cap, lamp room alight, gallery, tower with a lit window, footing.
@@ -421,14 +421,15 @@ LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, 
 # The headland: its crest climbs from the sea to the lantern's knoll at the left edge.
 HEADLAND = profile([(1, 25), (2, 24), (9, 24), (11, 25), (12, 26), (14, 26), (16, 27),
                     (17, 28), (18, 28), (19, 29), (20, 31), (21, 33), (22, 34)])
+HEADLAND_SLOPE = 10
 # Two rocks off the cliff's foot, the far one smaller.
-ROCKS = [(30, 24, 24, BLACK), (31, 23, 24, BLACK), (31, 25, 25, RED), (32, 23, 25, BLACK),
-         (32, 26, 26, RED), (33, 22, 26, BLACK), (33, 27, 27, RED), (33, 31, 32, BLACK)]
+ROCKS = [(30, 24, 24, BLACK), (31, 23, 24, BLACK), (31, 25, 25, YELLOW), (32, 23, 25, BLACK),
+         (32, 26, 26, RED), (33, 22, 26, BLACK), (33, 27, 27, YELLOW), (33, 31, 32, BLACK)]
 # Marram grass on the near dune, black against the water, taller where the dune is higher.
 MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
           (77, '|/', "'")]
 # And on its crest in front of the headland, catching the light against the dark.
-LIT_MARRAM = [(2, ",|'"), (10, "'/,"), (17, '|\\')]
+LIT_MARRAM = [(2, ",|'", 'CEC'), (10, "'/,", 'CEC'), (17, '|\\', 'EC')]
 # The near dune: high on the left in front of the headland, low along the bottom.
 SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43),
                  (48, 44), (56, 45), (64, 45), (70, 44), (76, 43), (80, 43)])
@@ -437,10 +438,11 @@ DUSK_CLOUDS = [(7, 67, 75, RED), (8, 61, 79, RED), (9, 64, 70, RED),
                (13, 72, 80, RED), (14, 68, 80, RED),
                (18, 36, 49, RED), (19, 31, 56, RED), (20, 41, 50, RED),
                (23, 64, 78, RED), (24, 61, 80, RED),
-               (27, 47, 58, RED), (28, 44, 66, RED)]
+               (27, 43, 47, RED), (28, 39, 60, RED)]
 # The sun's path, the sun upside down and shorter, broken by ripples that open up toward the
 # viewer: (pixel row, first column, last column, colour).
 DUSK_PATH = [(35, 51, 67, YELLOW), (36, 52, 57, YELLOW), (36, 59, 66, YELLOW),
+             (35, 55, 63, WHITE), (36, 55, 57, WHITE), (36, 59, 63, WHITE),
              (37, 54, 64, LRED), (38, 53, 60, LRED), (38, 62, 65, LRED),
              (39, 55, 63, LRED),
              (41, 54, 58, LRED), (41, 60, 63, LRED),
@@ -450,6 +452,30 @@ DUSK_GLINTS = [(35, 44, 46, LRED), (35, 72, 73, LRED), (37, 47, 48, LRED), (37, 
                (39, 40, 42, LRED), (40, 68, 71, LRED)]
 
 
+# The sun, cell by cell from column 47, row 11 down to the sea: a white core low on the water,
+# yellow round it, its curve rounded by half blocks and held by a half cell of dark red against
+# the salmon sky; toward the limb the yellow thins into the red.
+SUN_CELLS = {'Y': (FULL, 0x0E), 'W': (FULL, 0x0F), 'v': (LOWER, 0x4E), '^': (UPPER, 0x4E),
+             'M': (UPPER, 0x4F), '_': (UPPER, 0x4C), 'r': (FULL, 0x04), '1': (LIGHT, 0x4E),
+             '2': (MEDIUM, 0x4E), '3': (DARK, 0x4E), '[': (RIGHT, 0x4E), ']': (LEFT, 0x4E),
+             ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
+DUSK_SUN_CHART = ['........_vvvvvvv_........',
+                  '....._v3YYYYYY^^^rrr.....',
+                  '..._v3YYYYYYYYYYYYY3v_...',
+                  '.._r^^^^^^MMMMWYYYYY3v_..',
+                  '..23YYYWWWWWWWWWWWYYY32..',
+                  '.)23YYWWWWWWWWWWWWWYY32(.',
+                  '.r^^^^MMMMMMMMMMMMM^^^^r.']
+
+
+def chart(c, x0, y0, rows, legend):
+    """Cells placed by hand from a chart, '.' leaving what is there."""
+    for dy, line in enumerate(rows):
+        for dx, ch in enumerate(line):
+            if ch != '.':
+                c.put(x0 + dx, y0 + dy, *legend[ch])
+
+
 def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
@@ -457,10 +483,6 @@ def int1():
     p = Poster(1, 80, 3, 48, LRED)
     p.below({x: DUSK_SEA for x in range(1, 81)}, RED)
     cx, cpy, r = DUSK_SUN
-    sun = disc_rows(cx, cpy, r, 3, DUSK_SEA - 1)
-    for py, (x1, x2) in sun.items():
-        p.span(py, x1, x2, YELLOW)
-    sun_rim(p, cx, cpy, r, DUSK_SEA, YELLOW)
     for py, x1, x2, colour in DUSK_CLOUDS:
         p.span(py, x1, x2, colour)
     # Near the sun the clouds' undersides catch it, where the lit edge closes a cell.
@@ -474,12 +496,21 @@ def int1():
     p.below(HEADLAND, BLACK)
     p.below(SHORE, BLACK)
     p.strokes(ROCKS)
-    # The crest and the cliff's face catch the last light, a half cell of dark red.
+    # The crest and the cliff's face catch the last light: dark red on the flat top, yellow
+    # where the slope turns toward the sun, held under a pixel of dark red wherever it would
+    # share a cell with the sky.
     for x in HEADLAND:
-        p.set(x, HEADLAND[x], RED)
-        for py in range(HEADLAND[x] + 1, DUSK_SEA + 1):
-            if p.get(x + 1, py) not in (BLACK, RED):
-                p.set(x, py, RED)
+        edge = [HEADLAND[x]] + [py for py in range(HEADLAND[x] + 1, DUSK_SEA + 1)
+                                if p.get(x + 1, py) not in (BLACK, RED)]
+        for py in edge:
+            p.set(x, py, RED)
+        if x < HEADLAND_SLOPE:
+            continue
+        for py in edge:
+            if p.get(x, py + 1 if py % 2 else py - 1) in (BLACK, RED, YELLOW):
+                p.set(x, py, YELLOW)
+            elif p.get(x, py + 1) == BLACK:
+                p.set(x, py + 1, YELLOW)
     # The near dune's crest, lit, runs on across the foot of the headland behind it.
     for x in range(1, 29):
         if p.get(x, SHORE[x] - 1) == BLACK:
@@ -501,12 +532,14 @@ def int1():
     p.lay(c)
     letters_on(c, logos.TALLOWMERE, 9, 5, RED, rim_lit)
     c.flatten()
+    chart(c, 47, 11, DUSK_SUN_CHART, SUN_CELLS)
     for x, y, blades in tufts:
         c.text(x, y, blades, 0x40)
-    for x0, blades in LIT_MARRAM:
+    for x0, blades, colours in LIT_MARRAM:
         for i, blade in enumerate(blades):
             crest = SHORE[x0 + i]
-            c.put(x0 + i, crest // 2 if crest % 2 == 0 else (crest - 1) // 2, blade, 0x04)
+            c.put(x0 + i, crest // 2 if crest % 2 == 0 else (crest - 1) // 2, blade,
+                  int(colours[i], 16))
     c.text(74, 24, 'tlw/hl', 0x04)
     c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)

@@ -367,27 +367,6 @@ def profile(points):
     return line
 
 
-def disc_rows(cx, cpy, r, py1, py2):
-    """The columns a round sun covers on each pixel row (a cell is 9 pixels wide, 8 tall)."""
-    out = {}
-    for py in range(py1, py2 + 1):
-        h = r * r - (py - cpy) ** 2
-        if h >= 0:
-            w = math.sqrt(h) * 8 / 9
-            out[py] = (round(cx - w), round(cx + w))
-    return out
-
-
-def sun_rim(p, cx, cpy, r, sea, colour):
-    """The sun's curve drawn in dark red, half a cell, where it shares a cell with the sky
-    (the card cannot show both there); its sides fall on cell edges and need none."""
-    for py in range(int(cpy - r) - 1, sea):
-        partner = py + 1 if py % 2 else py - 1
-        for x in range(int(cx - r) - 1, int(cx + r) + 2):
-            if p.get(x, py) == LRED and p.get(x, partner) == colour:
-                p.set(x, py, RED)
-
-
 def rim_lit(m, x, y):
     """Tallowmere's letters stand black against the low sun: the undersides of their lower
     half catch it, the steps of a diagonal as well as the feet."""
@@ -482,7 +461,7 @@ def int1():
     c.text(1, 1, '≡', 0x74)
     p = Poster(1, 80, 3, 48, LRED)
     p.below({x: DUSK_SEA for x in range(1, 81)}, RED)
-    cx, cpy, r = DUSK_SUN
+    cx, cpy, _ = DUSK_SUN
     for py, x1, x2, colour in DUSK_CLOUDS:
         p.span(py, x1, x2, colour)
     # Near the sun the clouds' undersides catch it, where the lit edge closes a cell.
@@ -558,26 +537,42 @@ def int1():
 # HDR2: the sun all but down behind the letters. While a page is read the reader turns yellow
 # into crimson for the text, so the header keeps to white and the reds.
 HDR2_SEA = 15
-HDR2_PATH = [(16, 19, 24, WHITE), (16, 26, 31, WHITE), (17, 17, 18, LRED), (18, 22, 28, LRED)]
-HDR2_GLINTS = [(15, 8, 10, LRED), (16, 38, 40, LRED), (17, 4, 5, LRED), (18, 42, 45, LRED),
-               (15, 44, 45, LRED)]
+# The sun on the horizon in the notch between the V and the O, pixel row by pixel row (first,
+# last column); a pixel of dark red holds its curve against the sky.
+HDR2_SUN = {9: (12, 14), 10: (10, 16), 11: (9, 17), 12: (9, 17), 13: (8, 18), 14: (8, 18)}
+HDR2_RIM = [(8, 12, 14, RED), (9, 10, 11, RED), (9, 15, 16, RED), (10, 17, 17, RED),
+            (11, 18, 18, RED)]
+# Toward the limb the white thins into the red, cell by cell from column 7, row 6.
+HDR2_LIMB = ['..3.......3(.',
+             ')3.........3(']
+# The sun's path, broken by ripples, and glints that grow toward the viewer.
+HDR2_PATH = [(16, 9, 12, WHITE), (16, 14, 17, WHITE), (17, 10, 11, LRED), (17, 13, 16, LRED),
+             (18, 11, 14, LRED)]
+HDR2_GLINTS = [(15, 22, 23, LRED), (15, 40, 41, LRED), (16, 29, 31, LRED), (17, 3, 5, LRED),
+               (17, 24, 27, LRED), (18, 33, 37, LRED)]
+LIMB_CELLS = {'2': (MEDIUM, 0x4F), '3': (DARK, 0x4F), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
 
 
 def hdr2():
     c = Canvas()
     p = Poster(1, 48, 1, 18, LRED)
     p.below({x: HDR2_SEA for x in range(1, 49)}, RED)
-    cx, cpy, r = 25, 15.5, 7.5
-    sun = disc_rows(cx, cpy, r, 1, HDR2_SEA - 1)
-    for py, (x1, x2) in sun.items():
+    for py, (x1, x2) in HDR2_SUN.items():
         p.span(py, x1, x2, WHITE)
-    sun_rim(p, cx, cpy, r, HDR2_SEA, WHITE)
+    p.strokes(HDR2_RIM)
     p.strokes(HDR2_PATH)
     p.strokes(HDR2_GLINTS)
     p.lay(c)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
-    letters_on(c, mask, 2, 2, RED, feet_lit)
+
+    # Over the sun the letters stand dark: a lit foot there would run into the disc.
+    def lit(m, x, y):
+        near = any(x1 - 2 <= 2 + x <= x2 + 2 for py, (x1, x2) in HDR2_SUN.items()
+                   if 0 <= py - (2 + y) <= 3)
+        return BLACK if near else feet_lit(m, x, y)
+    letters_on(c, mask, 2, 2, RED, lit)
     c.flatten()
+    chart(c, 7, 6, HDR2_LIMB, LIMB_CELLS)
     c.vline(49, 1, 8, '▌', 0x04)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)

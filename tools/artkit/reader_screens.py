@@ -433,11 +433,11 @@ DUSK_GLINTS = [(35, 44, 46, LRED), (35, 72, 73, LRED), (37, 47, 48, LRED), (37, 
 
 # The sun, cell by cell from column 47, row 11 down to the sea: a white core low on the water,
 # yellow round it, its curve rounded by half blocks and held by a half cell of dark red against
-# the salmon sky; toward the limb the yellow thins into the red.
+# the salmon sky; toward the limb the yellow thins into the red. Where the cloud bars of rows
+# 12 and 14 cross it, the chart carries them on in front.
 SUN_CELLS = {'Y': (FULL, 0x0E), 'W': (FULL, 0x0F), 'v': (LOWER, 0x4E), '^': (UPPER, 0x4E),
-             'M': (UPPER, 0x4F), '_': (UPPER, 0x4C), 'r': (FULL, 0x04), '1': (LIGHT, 0x4E),
-             '2': (MEDIUM, 0x4E), '3': (DARK, 0x4E), '[': (RIGHT, 0x4E), ']': (LEFT, 0x4E),
-             ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
+             'M': (UPPER, 0x4F), '_': (UPPER, 0x4C), 'r': (FULL, 0x04), '2': (MEDIUM, 0x4E),
+             '3': (DARK, 0x4E), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
 DUSK_SUN_CHART = ['........_vvvvvvv_........',
                   '....._v3YYYYYY^^^rrr.....',
                   '..._v3YYYYYYYYYYYYY3v_...',
@@ -550,7 +550,7 @@ HDR2_PATH = [(16, 9, 12, WHITE), (16, 14, 17, WHITE), (17, 10, 11, LRED), (17, 1
              (18, 11, 14, LRED)]
 HDR2_GLINTS = [(15, 22, 23, LRED), (15, 40, 41, LRED), (16, 29, 31, LRED), (17, 3, 5, LRED),
                (17, 24, 27, LRED), (18, 33, 37, LRED)]
-LIMB_CELLS = {'2': (MEDIUM, 0x4F), '3': (DARK, 0x4F), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
+LIMB_CELLS = {'3': (DARK, 0x4F), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
 
 
 def hdr2():

@@ -464,11 +464,12 @@ def int1():
     cx, cpy, _ = DUSK_SUN
     for py, x1, x2, colour in DUSK_CLOUDS:
         p.span(py, x1, x2, colour)
-    # Near the sun the clouds' undersides catch it, where the lit edge closes a cell.
+    # Near the sun the clouds' undersides catch it, where the lit edge closes a cell, but not
+    # hard against the disc, whose yellow they would run on.
     cloud = {(x, py) for py, x1, x2, _ in DUSK_CLOUDS for x in range(x1, x2 + 1)}
     for x, py in cloud:
         if (py % 2 == 0 and (x, py - 1) in cloud and (x, py + 1) not in cloud
-                and abs(x - cx) < 24 and 12 <= py < cpy - 4):
+                and 10 <= abs(x - cx) < 24 and 12 <= py < cpy - 4):
             p.set(x, py, YELLOW)
     p.strokes(DUSK_PATH)
     p.strokes(DUSK_GLINTS)

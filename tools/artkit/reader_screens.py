@@ -373,12 +373,6 @@ def rim_lit(m, x, y):
     return YELLOW if y >= len(m) // 2 and not logos.ink(m, x, y + 1) else BLACK
 
 
-def feet_lit(m, x, y):
-    """For letters too small to carry lit steps: only the flat undersides catch the sun."""
-    low = y >= len(m) // 2
-    return WHITE if low and not any(logos.ink(m, x + d, y + 1) for d in (-1, 0, 1)) else BLACK
-
-
 def letters_on(c, mask, lx, lpy, depth, light):
     """The black letters, their lit bevel, and under them a pixel of depth toward the viewer."""
     for y, line in enumerate(mask):
@@ -535,46 +529,34 @@ def int1():
     return c
 
 
-# HDR2: the sun all but down behind the letters. While a page is read the reader turns yellow
-# into crimson for the text, so the header keeps to white and the reds.
-HDR2_SEA = 15
-# The sun on the horizon in the notch between the V and the O, pixel row by pixel row (first,
-# last column); a pixel of dark red holds its curve against the sky.
-HDR2_SUN = {9: (12, 14), 10: (10, 16), 11: (9, 17), 12: (9, 17), 13: (8, 18), 14: (8, 18)}
-HDR2_RIM = [(8, 12, 14, RED), (9, 10, 11, RED), (9, 15, 16, RED), (10, 17, 17, RED),
-            (11, 18, 18, RED)]
-# Toward the limb the white thins into the red, cell by cell from column 7, row 6.
-HDR2_LIMB = ['..3.......3(.',
-             ')3.........3(']
-# The sun's path, broken by ripples, and glints that grow toward the viewer.
-HDR2_PATH = [(16, 9, 12, WHITE), (16, 14, 17, WHITE), (17, 10, 11, LRED), (17, 13, 16, LRED),
-             (18, 11, 14, LRED)]
-HDR2_GLINTS = [(15, 22, 23, LRED), (15, 40, 41, LRED), (16, 29, 31, LRED), (17, 3, 5, LRED),
-               (17, 24, 27, LRED), (18, 33, 37, LRED)]
-LIMB_CELLS = {'3': (DARK, 0x4F), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
+def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
+    """Letters standing black against a low sun at mask column `toward`: their undersides catch
+    the light, in `lit` nearest the sun, `far` further out."""
+    def light(m, x, y):
+        if logos.ink(m, x, y + 1) or y < len(m) // 2:
+            return BLACK
+        return lit if abs(x - toward) < reach else far
+    return light
 
 
 def hdr2():
     c = Canvas()
-    p = Poster(1, 48, 1, 18, LRED)
-    p.below({x: HDR2_SEA for x in range(1, 49)}, RED)
-    for py, (x1, x2) in HDR2_SUN.items():
-        p.span(py, x1, x2, WHITE)
-    p.strokes(HDR2_RIM)
-    p.strokes(HDR2_PATH)
-    p.strokes(HDR2_GLINTS)
-    p.lay(c)
+    # The sun of the main screen going down under the letters, white while the page is read:
+    # the same rings and rays round it, the letters black against them, their feet lit.
+    sx, spy = 25.5, 18.5
+    sunset_sky(c, 1, 48, 1, 17, sx, spy,
+               [(4.5, WHITE), (5.5, RED), (21, LRED), (31, RED), (99, BLACK)],
+               [(-58, 9), (-20, 7), (34, 9)], LRED)
     mask = logos.squash(logos.TALLOWMERE_SMALL, {2, 8})
-
-    # Over the sun the letters stand dark: a lit foot there would run into the disc.
-    def lit(m, x, y):
-        near = any(x1 - 2 <= 2 + x <= x2 + 2 for py, (x1, x2) in HDR2_SUN.items()
-                   if 0 <= py - (2 + y) <= 3)
-        return BLACK if near else feet_lit(m, x, y)
-    letters_on(c, mask, 2, 2, RED, lit)
+    x0, py0 = 2, 2
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(x0 + x, py0 + y + 1, RED)
+    logos.draw(c, 'tallowmere', x0, py0, mask=mask,
+               light=sunset_letters(sx - x0, lit=WHITE, reach=12))
     c.flatten()
-    chart(c, 7, 6, HDR2_LIMB, LIMB_CELLS)
-    c.vline(49, 1, 8, '▌', 0x04)
+    c.put(49, 1, ' ', 0x00)
     c.fill(50, 1, 80, 8, ' ', 0x00)
     c.text(51, 2, 'Title:', 0x0C)
     c.text(50, 4, 'Author:', 0x0C)
@@ -584,8 +566,8 @@ def hdr2():
     c.hline(51, 80, 7, '─', 0x04)
     c.text(52, 8, 'VORN', 0x0C)
     c.text(57, 8, 'issue four · winter 1993', 0x04)
-    c.hline(49, 80, 9, '▀', 0x04)  # the sea runs on under the panel
-    c.text(42, 9, 'tlw/hl', 0x40)
+    c.hline(49, 80, 9, '▀', 0x04)  # the horizon runs on under the panel
+    c.text(42, 8, 'tlw/hl', 0x40)
     c.hline(1, 80, 23, '▄', 0x04)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0C, 0x04)

@@ -319,11 +319,6 @@ def hdr1():
 TALLOWMERE = logos.STYLES['tallowmere']
 
 
-# The rays of the setting sun: (angle from straight up, degrees; half width), placed by hand
-# so that no two are alike.
-SUN_RAYS = [(-74, 7), (-47, 5), (-22, 8), (9, 5), (33, 9), (62, 6)]
-
-
 def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
     """A sky in flat zones of colour round a low sun at pixel (cx, cpy): zones (out to distance,
     colour) from the sun outward. The rays cross the next-to-last zone in ray_colour, so that the
@@ -343,73 +338,206 @@ def sunset_sky(c, x1, x2, py1, py2, cx, cpy, zones, rays, ray_colour):
             c.pix(x, py, colour)
 
 
-# Where the sky's zones meet, rings of shading run out from the sun: (from distance, to
-# distance, the colour they lie on, the cells from the inner side outward). The letters and
-# the land, in black, keep their edges.
-SKY_RINGS = [(9.5, 11.5, LRED, [('▓', 0x4E)]),
-             (26, 31, RED, [('▓', 0x4C), ('▒', 0x4C), ('░', 0x4C)]),
-             (42, 47, BLACK, [('▓', 0x04), ('▒', 0x04), ('░', 0x04)])]
+class Poster:
+    """A picture in half-block pixels, kept apart from the canvas until it is laid down, so that
+    every cell where two bright colours would meet is found and named rather than guessed at."""
+
+    def __init__(self, x1, x2, py1, py2, colour):
+        self.x1, self.x2, self.py1, self.py2 = x1, x2, py1, py2
+        self.p = {(x, py): colour for x in range(x1, x2 + 1) for py in range(py1, py2 + 1)}
+
+    def get(self, x, py):
+        return self.p.get((x, py))
+
+    def set(self, x, py, colour):
+        if (x, py) in self.p:
+            self.p[(x, py)] = colour
+
+    def span(self, py, x1, x2, colour):
+        for x in range(x1, x2 + 1):
+            self.set(x, py, colour)
+
+    def strokes(self, table):
+        """(pixel row, first column, last column, colour), each placed by hand."""
+        for py, x1, x2, colour in table:
+            self.span(py, x1, x2, colour)
+
+    def below(self, line, colour, py_end=None):
+        """Everything from a skyline (pixel row per column, None for none) down."""
+        for x in range(self.x1, self.x2 + 1):
+            top = line.get(x)
+            if top is not None:
+                for py in range(top, (py_end or self.py2) + 1):
+                    self.set(x, py, colour)
+
+    def lay(self, c):
+        clashes = []
+        for (x, py), colour in self.p.items():
+            c.pix(x, py, colour)
+            other = self.get(x, py + 1 if py % 2 else py - 1)
+            if py % 2 and other is not None and colour >= 8 and other >= 8 and colour != other:
+                clashes.append((x, (py + 1) // 2))
+        if clashes:
+            raise SystemExit('two bright colours in one cell at %s' % sorted(clashes))
 
 
-def sky_rings(c, cx, cpy):
-    for y in range(2, 17):
-        for x in range(1, 81):
-            cell = c.get(x, y)
-            if cell is None:
-                continue
-            d = math.hypot((x - cx) * 0.9, 2 * y - 0.5 - cpy)
-            for d1, d2, under, ramp in SKY_RINGS:
-                ch, a = cell
-                shows = {a & 15, (a >> 4) & 7} if ch in (UPPER, LOWER) else {solid(cell)}
-                if (d1 <= d < d2 and shows <= {under, LRED, RED, BLACK} and under in shows
-                        and (under == BLACK or BLACK not in shows)):
-                    c.put(x, y, *ramp[min(len(ramp) - 1, int((d - d1) / (d2 - d1) * len(ramp)))])
-                    break
+def profile(points):
+    """A skyline through hand-placed (column, pixel row) points, straight between them."""
+    line = {}
+    for (x1, y1), (x2, y2) in zip(points, points[1:]):
+        for x in range(x1, x2 + 1):
+            line[x] = round(y1 + (y2 - y1) * (x - x1) / max(1, x2 - x1))
+    return line
 
 
-def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
-    """Letters standing black against a low sun at mask column `toward`: their undersides catch
-    the light, in `lit` nearest the sun, `far` further out."""
-    def light(m, x, y):
-        if logos.ink(m, x, y + 1) or y < len(m) // 2:
-            return BLACK
-        return lit if abs(x - toward) < reach else far
-    return light
+def rim_lit(m, x, y):
+    """Tallowmere's letters stand black against the low sun: the undersides of their lower
+    half catch it, the steps of a diagonal as well as the feet."""
+    return YELLOW if y >= len(m) // 2 and not logos.ink(m, x, y + 1) else BLACK
+
+
+def letters_on(c, mask, lx, lpy, depth, light):
+    """The black letters, their lit bevel, and under them a pixel of depth toward the viewer."""
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.' and not logos.ink(mask, x, y + 1):
+                c.pix(lx + x, lpy + y + 1, depth)
+    logos.draw(c, 'tallowmere', lx, lpy, mask=mask, light=light, darker={14: RED, 12: RED})
+
+
+# INT1: a sun half down into a dark-red sea beside a headland with its lantern; the letters
+# stand black in the salmon sky above, lit from under by the sun.
+DUSK_SUN = (59, 33.5, 12)
+DUSK_SEA = 34
+DUSK_SURF = [(29, 31), (38, 42), (47, 49), (52, 66), (70, 72), (77, 78)]
+# The lantern on its knoll: cap, lamp room alight, gallery, tower with a lit window, footing.
+LANTERN = [(16, 6, 6, BLACK), (17, 5, 7, BLACK), (18, 5, 7, YELLOW), (19, 4, 8, BLACK),
+           (20, 5, 7, BLACK), (21, 5, 5, BLACK), (21, 6, 6, RED), (21, 7, 7, BLACK),
+           (22, 5, 7, BLACK), (23, 4, 8, BLACK)]
+# The headland: its crest climbs from the sea to the lantern's knoll at the left edge.
+HEADLAND = profile([(1, 25), (2, 24), (9, 24), (11, 25), (12, 26), (14, 26), (16, 27),
+                    (17, 28), (18, 28), (19, 29), (20, 31), (21, 33), (22, 34)])
+HEADLAND_SLOPE = 10
+# Two rocks off the cliff's foot, the far one smaller.
+ROCKS = [(30, 24, 24, BLACK), (31, 23, 24, BLACK), (31, 25, 25, YELLOW), (32, 23, 25, BLACK),
+         (32, 26, 26, RED), (33, 22, 26, BLACK), (33, 27, 27, YELLOW), (33, 31, 32, BLACK)]
+# Marram grass on the near dune, black against the water, taller where the dune is higher.
+MARRAM = [(25, ',|/', ' |'), (33, "\\|'/", ''), (44, ',/|', '  ,'), (71, "'|\\", ''),
+          (77, '|/', "'")]
+# And on its crest in front of the headland, catching the light against the dark.
+LIT_MARRAM = [(2, ",|'", 'CEC'), (10, "'/,", 'CEC'), (17, '|\\', 'EC')]
+# The near dune: high on the left in front of the headland, low along the bottom.
+SHORE = profile([(1, 31), (4, 31), (9, 33), (15, 36), (21, 38), (26, 40), (32, 42), (40, 43),
+                 (48, 44), (56, 45), (64, 45), (70, 44), (76, 43), (80, 43)])
+# Thin cloud drawn across the sun and the sky beside it, tapering at both ends.
+DUSK_CLOUDS = [(7, 67, 75, RED), (8, 61, 79, RED), (9, 64, 70, RED),
+               (13, 72, 80, RED), (14, 68, 80, RED),
+               (18, 36, 49, RED), (19, 31, 56, RED), (20, 41, 50, RED),
+               (23, 64, 78, RED), (24, 61, 80, RED),
+               (27, 43, 47, RED), (28, 39, 60, RED)]
+# The sun's path, the sun upside down and shorter, broken by ripples that open up toward the
+# viewer: (pixel row, first column, last column, colour).
+DUSK_PATH = [(35, 51, 67, YELLOW), (36, 52, 57, YELLOW), (36, 59, 66, YELLOW),
+             (35, 55, 63, WHITE), (36, 55, 57, WHITE), (36, 59, 63, WHITE),
+             (37, 54, 64, LRED), (38, 53, 60, LRED), (38, 62, 65, LRED),
+             (39, 55, 63, LRED),
+             (41, 54, 58, LRED), (41, 60, 63, LRED),
+             (42, 56, 61, LRED)]
+# Far glints either side, catching the sky's red.
+DUSK_GLINTS = [(35, 44, 46, LRED), (35, 72, 73, LRED), (37, 47, 48, LRED), (37, 70, 72, LRED),
+               (39, 40, 42, LRED), (40, 68, 71, LRED)]
+
+
+# The sun, cell by cell from column 47, row 11 down to the sea: a white core low on the water,
+# yellow round it, its curve rounded by half blocks and held by a half cell of dark red against
+# the salmon sky; toward the limb the yellow thins into the red. Where the cloud bars of rows
+# 12 and 14 cross it, the chart carries them on in front.
+SUN_CELLS = {'Y': (FULL, 0x0E), 'W': (FULL, 0x0F), 'v': (LOWER, 0x4E), '^': (UPPER, 0x4E),
+             'M': (UPPER, 0x4F), '_': (UPPER, 0x4C), 'r': (FULL, 0x04), '2': (MEDIUM, 0x4E),
+             '3': (DARK, 0x4E), ')': (LEFT, 0x4C), '(': (RIGHT, 0x4C)}
+DUSK_SUN_CHART = ['........_vvvvvvv_........',
+                  '....._v3YYYYYY^^^rrr.....',
+                  '..._v3YYYYYYYYYYYYY3v_...',
+                  '.._r^^^^^^MMMMWYYYYY3v_..',
+                  '..23YYYWWWWWWWWWWWYYY32..',
+                  '.)23YYWWWWWWWWWWWWWYY32(.',
+                  '.r^^^^MMMMMMMMMMMMM^^^^r.']
+
+
+def chart(c, x0, y0, rows, legend):
+    """Cells placed by hand from a chart, '.' leaving what is there."""
+    for dy, line in enumerate(rows):
+        for dx, ch in enumerate(line):
+            if ch != '.':
+                c.put(x0 + dx, y0 + dy, *legend[ch])
 
 
 def int1():
     c = Canvas()
     menu_row(c, 1, COLS_B, 0x70, fill=' ', fill_attr=0x70)
     c.text(1, 1, '≡', 0x74)
-    sun_x, sun_py = 40.5, 32.5
-    sunset_sky(c, 1, 80, 3, 32, sun_x, sun_py,
-               [(9.5, YELLOW), (10.5, RED), (26, LRED), (42, RED), (99, BLACK)], SUN_RAYS, LRED)
-    # Thin cloud drawn across the sun, longer toward the right where the wind takes it.
-    for py, x1, x2 in [(25, 33, 43), (28, 30, 38), (28, 41, 53), (30, 44, 58)]:
+    p = Poster(1, 80, 3, 48, LRED)
+    p.below({x: DUSK_SEA for x in range(1, 81)}, RED)
+    cx, cpy, _ = DUSK_SUN
+    for py, x1, x2, colour in DUSK_CLOUDS:
+        p.span(py, x1, x2, colour)
+    # Near the sun the clouds' undersides catch it, where the lit edge closes a cell, but not
+    # hard against the disc, whose yellow they would run on.
+    cloud = {(x, py) for py, x1, x2, _ in DUSK_CLOUDS for x in range(x1, x2 + 1)}
+    for x, py in cloud:
+        if (py % 2 == 0 and (x, py - 1) in cloud and (x, py + 1) not in cloud
+                and 10 <= abs(x - cx) < 24 and 12 <= py < cpy - 4):
+            p.set(x, py, YELLOW)
+    p.strokes(DUSK_PATH)
+    p.strokes(DUSK_GLINTS)
+    p.below(HEADLAND, BLACK)
+    p.below(SHORE, BLACK)
+    p.strokes(ROCKS)
+    # The crest and the cliff's face catch the last light: dark red on the flat top, yellow
+    # where the slope turns toward the sun, held under a pixel of dark red wherever it would
+    # share a cell with the sky.
+    for x in HEADLAND:
+        edge = [HEADLAND[x]] + [py for py in range(HEADLAND[x] + 1, DUSK_SEA + 1)
+                                if p.get(x + 1, py) not in (BLACK, RED)]
+        for py in edge:
+            p.set(x, py, RED)
+        if x < HEADLAND_SLOPE:
+            continue
+        for py in edge:
+            if p.get(x, py + 1 if py % 2 else py - 1) in (BLACK, RED, YELLOW):
+                p.set(x, py, YELLOW)
+            elif p.get(x, py + 1) == BLACK:
+                p.set(x, py + 1, YELLOW)
+    # The near dune's crest, lit, runs on across the foot of the headland behind it.
+    for x in range(1, 29):
+        if p.get(x, SHORE[x] - 1) == BLACK:
+            p.set(x, SHORE[x], RED)
+    # Surf where the near shore meets the water, brightest in the sun's path.
+    for x1, x2 in DUSK_SURF:
         for x in range(x1, x2 + 1):
-            c.pix(x, py, RED)
-    # A dark headland on the left and a low island on the right make the horizon a shore.
-    for x1, x2, top in [(1, 6, 28), (7, 10, 29), (11, 14, 30), (15, 19, 31), (20, 24, 32),
-                        (61, 63, 32), (64, 69, 31), (70, 74, 32)]:
-        for x in range(x1, x2 + 1):
-            for py in range(top, 33):
-                c.pix(x, py, BLACK)
-    # The letters, and under them their depth in dark red, toward the viewer.
-    mask = logos.TALLOWMERE
-    lx, lpy = 16, 7
-    for y, line in enumerate(mask):
-        for x, ch in enumerate(line):
-            if ch != '.' and not logos.ink(mask, x, y + 1):
-                c.pix(lx + x, lpy + y + 1, RED)
-    logos.draw(c, 'tallowmere', lx, lpy, light=sunset_letters(sun_x - lx))
+            p.set(x, SHORE[x] - 1, LRED)
+    p.strokes(LANTERN)
+    # Each tuft of grass stands on a hummock that reaches the top of a cell.
+    tufts = []
+    for x0, blades, tips in MARRAM:
+        for x in range(x0, x0 + len(blades)):
+            top = SHORE[x] if SHORE[x] % 2 else SHORE[x] - 1
+            p.set(x, top, BLACK)
+        y = (SHORE[x0] - 1) // 2 if SHORE[x0] % 2 else (SHORE[x0] - 2) // 2
+        tufts.append((x0, y, blades))
+        tufts += [(x0 + i, y - 1, tip) for i, tip in enumerate(tips) if tip != ' ']
+    p.lay(c)
+    letters_on(c, logos.TALLOWMERE, 9, 5, RED, rim_lit)
     c.flatten()
-    sky_rings(c, sun_x, sun_py)
-    # The white heat low in the sun, where it touches the sea.
-    for y, x1, x2 in [(14, 39, 42), (15, 37, 44), (16, 35, 46)]:
-        c.hline(x1, x2, y, '█', 0x0F)
-    c.fill(1, 17, 80, 24, ' ', 0x00)
-    sea_glitter(c, sun_x)
-    c.text(73, 24, 'tlw/hl', 0x04)
+    chart(c, 47, 11, DUSK_SUN_CHART, SUN_CELLS)
+    for x, y, blades in tufts:
+        c.text(x, y, blades, 0x40)
+    for x0, blades, colours in LIT_MARRAM:
+        for i, blade in enumerate(blades):
+            crest = SHORE[x0 + i]
+            c.put(x0 + i, crest // 2 if crest % 2 == 0 else (crest - 1) // 2, blade,
+                  int(colours[i], 16))
+    c.text(74, 24, 'tlw/hl', 0x04)
     c.economise()
     c.fill(1, 25, 80, 25, ' ', 0x70)
     c.text(2, 25, 'VORN', 0x74)
@@ -424,36 +552,14 @@ def int1():
     return c
 
 
-# The sun's path on the sea, placed stroke by stroke: (pixel row under the horizon, offset from
-# the sun's column, length, colour). Wide and doubled near the horizon, then shorter, thinner
-# and further apart toward the viewer, each row broken in its own place.
-SEA_PATH = [
-    (0, -6, 13, 'e'), (0, -9, 3, 'c'), (0, 7, 3, 'c'),
-    (1, -4, 9, 'e'), (1, -8, 3, 'c'), (1, 6, 2, 'c'),
-    (3, -7, 5, 'c'), (3, -1, 4, 'e'), (3, 4, 3, 'c'),
-    (4, -3, 3, 'e'), (4, 1, 5, 'e'),
-    (6, -9, 4, 'c'), (6, -4, 6, 'e'), (6, 3, 2, 'e'), (6, 6, 4, 'c'),
-    (8, -12, 3, '4'), (8, -8, 5, 'c'), (8, -2, 3, 'e'), (8, 2, 6, 'c'),
-    (10, -6, 2, 'e'), (10, -3, 7, 'e'), (10, 5, 3, 'c'),
-    (11, -13, 5, 'c'), (11, 8, 5, 'c'),
-    (13, -10, 4, 'c'), (13, -5, 3, 'e'), (13, 0, 8, 'e'),
-    (14, 13, 4, '4'),
-    (15, -8, 6, 'c'), (15, -1, 2, 'e'), (15, 3, 4, 'c'),
-]
-# A few far glints either side, short near the horizon, longer and rarer toward the viewer:
-# (pixel row, column, length).
-SEA_SWELL = [(0, 20, 2), (0, 58, 1), (1, 27, 1), (2, 64, 2), (5, 12, 3), (9, 66, 4), (12, 6, 5)]
-
-
-def sea_glitter(c, cx):
-    """The sun's path on the water, and the far swell either side catching the sky's red."""
-    for i, off, n, colour in SEA_PATH:
-        for x in range(int(cx) + off, int(cx) + off + n):
-            c.pix(x, 33 + i, int(colour, 16))
-    for i, x, n in SEA_SWELL:
-        for k in range(n):
-            c.pix(x + k, 33 + i, RED)
-    c.flatten()
+def sunset_letters(toward, lit=YELLOW, far=LRED, reach=20):
+    """Letters standing black against a low sun at mask column `toward`: their undersides catch
+    the light, in `lit` nearest the sun, `far` further out."""
+    def light(m, x, y):
+        if logos.ink(m, x, y + 1) or y < len(m) // 2:
+            return BLACK
+        return lit if abs(x - toward) < reach else far
+    return light
 
 
 def hdr2():

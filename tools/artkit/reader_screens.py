@@ -1266,49 +1266,104 @@ def hdr3():
 # --------------------------------------------------------------------------------------------
 # Shared screens: the chooser, help, the closing screen, the section box.
 
+# Kestrel's VORN for the chooser and help: the V and the N lean one column every half cell, so
+# their diagonals step in half blocks; the O and the R as in the full-size letters, two rows shorter.
+KESTREL_SMOOTH = logos.join(
+    (['####..............##',
+      '####.............##.',
+      '.####...........##..',
+      '..####.........##...',
+      '...####.......##....',
+      '....####.....##.....',
+      '.....####...##......',
+      '......####.##.......',
+      '.......#####........',
+      '........###.........'], 0),
+    (['....#####...',
+      '..#########.',
+      '.####...####',
+      '####.....###',
+      '####.....###',
+      '####.....###',
+      '####.....###',
+      '.####...####',
+      '..#########.',
+      '....#####...'], 18),
+    (['########....',
+      '##########..',
+      '####....###.',
+      '####...###..',
+      '#########...',
+      '########....',
+      '####.###....',
+      '####..####..',
+      '####...####.',
+      '####....######'], 31),
+    (['####.......##',
+      '#####......##',
+      '######.....##',
+      '##.####....##',
+      '##..####...##',
+      '##...####..##',
+      '##....####.##',
+      '##.....######',
+      '##......#####',
+      '##.......####'], 44))
+
+# The chooser's four little pictures, one for each interface, 15 columns by ten half-block rows:
+# each its artist's main screen in little, lit from its own moon or sun.
+THUMB_PEAK = ['.ff......f.....',
+              'ffff....ff7....',
+              'ffff...fff77...',
+              '.ff...fffff77..',
+              '.....ffff7f778.',
+              '....f77f7f78888',
+              '...f77f77778888',
+              '..f77f777778888',
+              '.f7777777777888',
+              'f77777777777888']
+THUMB_SUN = ['...............',
+             '....ccccccc....',
+             '...cc66666cc...',
+             '..c66eeeee66c..',
+             '.4c6eeeeeee6c4.',
+             '446eeeeeeeee644',
+             '1111c6eeee61111',
+             '1c1111111111111',
+             '111114ee64111c1',
+             '11111116e641111']
+THUMB_PLANET = ['......dd5......',
+                '....5ddd555....',
+                '...5dd555551...',
+                '...5d5555511333',
+                '...555555111.bb',
+                '.335555511bbb..',
+                'bb.555bbbb11...',
+                '..bbbb51111....',
+                '.....11111.....',
+                '...............']
+THUMB_FIRS = ['...a....ff.....',
+              '..2a...ffff....',
+              '..2aa..ffff.a..',
+              '.22aa...ff..a2.',
+              '..2a...a...aa2.',
+              '.22aa.2a...a22.',
+              '222aa.2aa..a222',
+              '.22a.22a..aa22.',
+              '2222222aa.a2222',
+              '...6..6.....6..']
+
+
 def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    logos.draw(c, 'kestrel', 15, 5, mask=logos.squash(logos.KESTREL, {3, 8}), **KESTREL)
+    logos.draw(c, 'kestrel', 12, 5, mask=KESTREL_SMOOTH, **KESTREL)
     c.flatten()
-    c.text(67, 7, 'kst!', 0x08)
-    c.hline(15, 66, 8, '─', 0x08)
-    # Four small pictures, one for each way to read the issue: each its artist's main screen in
-    # little, drawn with the same tools, colours and light; the artist's tag under it.
-    top, floor = 17, 27
-    # Kestrel: snow peaks lit from the moon low on the left.
-    paint(c, 12, top, ['.ff.', 'ffff', 'ff77', '.77.'])
-    peaks = ridge([(11, 27), (13, 25), (16, 21), (18, 23), (22, 17), (25, 21), (27, 23)])
-    massif(c, peaks, [(16, 0.3), (22, 0.45)], lit=GREY, shade=DGREY, floor=floor,
-           snow=(WHITE, GREY), snow_line=(21, '0' * 16 + '10210201000', 4), x_range=range(12, 27))
-    # Tallowmere: the sun going down into the sea, rays in the red sky, its path below.
-    sunset_sky(c, 28, 42, top, 22, 35, 23, [(3.2, YELLOW), (4.2, RED), (7.5, LRED), (10.5, RED),
-                                            (99, BLACK)], [(-55, 10), (-10, 9), (38, 10)], LRED)
-    for py, x1, x2, colour in [(24, 29, 41, RED), (24, 31, 39, LRED), (24, 33, 37, YELLOW),
-                               (25, 33, 36, YELLOW), (26, 34, 35, YELLOW), (26, 31, 32, RED),
-                               (26, 38, 39, RED)]:
-        for x in range(x1, x2 + 1):
-            c.pix(x, py, colour)
-    # Rook: the ringed planet of the main screen, the ring passing behind and in front.
-    paint(c, 44, top, ['......bb9......',
-                       '....fbbb999....',
-                       '...ffbbb9991...',
-                       '11.ffbbb99911.1',
-                       '.1.bbb9999111.1',
-                       'dd.bbb9999111dd',
-                       '.dddddddddddd..',
-                       '...111111111...',
-                       '....1111111....'])
-    # Kelpie: firs of three heights lit on the side toward the moon.
-    paint(c, 63, top, ['.ff', 'ff7', '.7.'])
-    for cx, tiers, lean in [(61, [(2, 1.2), (3, 2.2), (2, 3.0)], 0.1),
-                            (68, [(2, 1.0), (3, 2.0)], -0.1),
-                            (73, [(2, 1.0), (2, 1.6), (2, 2.4)], 0.0)]:
-        tiered_fir(c, cx, floor - 2, tiers, 66, (BLACK, GREEN, LGREEN), lean, top=1)
-    for x in range(59, 76):
-        c.pix(x, floor - 1, BROWN)
-    give_way(c, DGREY)
+    c.text(71, 7, 'kst!', 0x08)
+    c.hline(12, 69, 8, '─', 0x08)
+    for i, art in enumerate([THUMB_PEAK, THUMB_SUN, THUMB_PLANET, THUMB_FIRS]):
+        paint(c, 12 + i * 16, 17, art)
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
     for i, (tag, a) in enumerate(tags):
         c.text(12 + i * 16 + (15 - len(tag)) // 2, 14, tag, a)
@@ -1329,9 +1384,11 @@ def intsel():
     c.fill(1, 24, 80, 24, ' ', 0x00)
     c.text(26, 24, 'F2 in Mag to Change Interface', 0x08)
     c.economise()
-    sky(c, 1, 2, ["                                                                         .",
-                  "       +",
-                  ], NIGHT_STARS)
+    sky(c, 1, 2, ["                                                                         ."],
+        NIGHT_STARS)
+    sky(c, 12, 9, ["      ,                          .          ,",
+                   "",
+                   "                                                           ."], NIGHT_STARS)
     return c
 
 
@@ -1341,14 +1398,14 @@ SEA_STARS = {'*': ('*', 0x0F), '+': ('+', 0x0B), '.': ('·', 0x03), ',': ('·', 
 
 def help_screen():
     c = Canvas()
-    c.frame(6, 2, 75, 22, 0x09, 'double', fill=0x00)
-    for y in range(3, 22):  # a shaded inner edge on both sides
-        c.put(7, y, '░', 0x09)
-        c.put(74, y, '░', 0x09)
-    small = logos.squash(logos.KESTREL, {3, 8})
-    logos.draw(c, 'kestrel', 15, 7, mask=small, light=logos.chisel(WHITE, CYAN, LBLUE))
+    c.frame(6, 2, 75, 22, 0x09, 'double')
+    # Studs on the corners and the title set into the frame's top edge.
+    for x, y in [(6, 2), (75, 2), (6, 22), (75, 22)]:
+        c.put(x, y, '■', 0x0B)
+    c.text(34, 2, '╡ h e l p ╞', 0x09)
+    c.text(36, 2, 'h e l p', 0x0F)
+    logos.draw(c, 'kestrel', 12, 7, mask=KESTREL_SMOOTH, light=logos.chisel(WHITE, CYAN, LBLUE))
     c.flatten()
-    c.text(36, 3, 'h e l p', 0x0F)
     c.hline(11, 70, 9, '─', 0x01)
     c.text(27, 9, ' the keys of the magazine ', 0x0B)
     lines = ['F1 = This Help Screen', 'F2 = Change Interface', 'Up = Move Highlight Bar Up',
@@ -1356,19 +1413,23 @@ def help_screen():
              'ESC = Exit VORN']
     for i, t in enumerate(lines):
         y = 12 + i
-        c.put(20, y, '»', 0x09)
+        c.put(14, y, '»', 0x09)
         key, _, rest = t.partition(' = ')
-        c.text(22, y, key, 0x0F)
-        c.text(22 + len(key), y, ' = ' + rest, 0x07)
-    c.put(20, 19, '»', 0x09)
-    c.text(22, 19, 'To Change Music, Reload the Magazine', 0x0B)
-    c.text(20, 21, 'the mouse:', 0x03)
-    c.text(31, 21, 'left picks, right leaves', 0x07)
-    c.text(67, 21, 'kst!', 0x03)
-    sky(c, 9, 3, ["   .                                                 '",
-                  "", "", "", "", "", "",
-                  "       '",
-                  "                                                        ,"], SEA_STARS)
+        c.text(16, y, key, 0x0F)
+        c.text(16 + len(key), y, ' = ' + rest, 0x07)
+    c.put(14, 19, '»', 0x09)
+    c.text(16, 19, 'To Change Music, Reload the Magazine', 0x0B)
+    c.text(14, 21, 'the mouse:', 0x03)
+    c.text(25, 21, 'left picks, right leaves', 0x07)
+    # Two keys of the keyboard, lit from the upper left: the one that brought the reader here.
+    for x, y, cap in [(54, 12, 'F1'), (63, 12, 'F2'), (57, 15, 'Enter')]:
+        w = len(cap) + 5
+        c.text(x, y, '▄' * w, 0x0F)
+        c.put(x, y + 1, '▐', 0x0F)
+        c.text(x + 1, y + 1, '  ' + cap + ' ', 0x70)
+        c.put(x + w - 1, y + 1, '▌', 0x78)
+        c.text(x, y + 2, '▀' * w, 0x08)
+    c.text(69, 21, 'kst!', 0x03)
     return c
 
 

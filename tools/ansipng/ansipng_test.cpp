@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "platform/pixel/png.h"
 
@@ -47,7 +48,8 @@ TEST(Play, ModeScreensScrollAndTheTallOneKeepsEveryLine) {
 class Run : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /
-                   ("ansipng_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("ansipng_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::string input = (dir / "art.ans").string();
     std::ostringstream err;
     void SetUp() override {

@@ -120,7 +120,7 @@ TEST(Picpack, ReportsEachSlotsBudgetAndWritesTheBlock) {
             EXPECT_EQ(room_bytes, bytes - need_bytes) << row.str();
             EXPECT_GE(room_bytes, 0) << row.str();
         }
-    const fs::path block = fs::temp_directory_path() / "picpack_test_block";
+    const fs::path block = fs::temp_directory_path() / ("picpack_test_block_" + std::to_string(::getpid()));
     const std::string path = block.string();
     const char* write[] = {"picpack", VORN_ISSUE_DIR, path.c_str()};
     ASSERT_EQ(run(3, write, out, err), 0) << err.str();

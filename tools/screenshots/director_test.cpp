@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 
 #include "platform/dos.h"
 #include "platform/pixel/png.h"
@@ -18,7 +19,8 @@ using dos::headless::Session;
 class Shots : public ::testing::Test {
 protected:
     fs::path dir = fs::temp_directory_path() /
-                   ("vorn_shots_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("vorn_shots_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Album album{dir.string()};
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }

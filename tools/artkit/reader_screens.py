@@ -807,7 +807,7 @@ def hdr3():
 
 # Kestrel's VORN for the chooser and help: the V and the N lean one column every half cell, so
 # their diagonals step in half blocks; the O and the R as in the full-size letters, two rows shorter.
-KESTREL_SMOOTH = logos.join(
+KESTREL_SMOOTH_LETTERS = (
     (['####..............##',
       '####.............##.',
       '.####...........##..',
@@ -827,7 +827,7 @@ KESTREL_SMOOTH = logos.join(
       '####.....###',
       '.####...####',
       '..#########.',
-      '....#####...'], 18),
+      '....#####...'], 17),
     (['########....',
       '##########..',
       '####....###.',
@@ -837,7 +837,7 @@ KESTREL_SMOOTH = logos.join(
       '####.###....',
       '####..####..',
       '####...####.',
-      '####....######'], 31),
+      '####....######'], 29),
     (['####.......##',
       '#####......##',
       '######.....##',
@@ -847,7 +847,45 @@ KESTREL_SMOOTH = logos.join(
       '##....####.##',
       '##.....######',
       '##......#####',
-      '##.......####'], 44))
+      '##.......####'], 41))
+KESTREL_SMOOTH = logos.join(*KESTREL_SMOOTH_LETTERS)
+
+
+EXTRUDE_DEPTH = 2
+
+
+def extrude(c, mask, x0, py0, depth, colour, floor=50):
+    """The letters' depth, pushed back away from the light at the upper left, down to pixel
+    row `floor`."""
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.':
+                for d in range(1, depth + 1):
+                    if not logos.ink(mask, x + d, y + d) and py0 + y + d <= floor:
+                        c.pix(x0 + x + d, py0 + y + d, colour)
+
+
+def bevel_each(letters, lit, body, dark):
+    """Chiselled as logos.chisel does, but each letter on its own, so that where two letters
+    touch the seam shows: the dark right edge of one against the lit left edge of the next."""
+    owner = {}
+    for i, (glyph, x0) in enumerate(letters):
+        for y, line in enumerate(glyph):
+            for x, ch in enumerate(line):
+                if ch != '.':
+                    owner[(x0 + x, y)] = i
+
+    def light(mask, x, y):
+        me = owner[(x, y)]
+        mine = lambda dx, dy: owner.get((x + dx, y + dy)) == me
+        if not mine(-1, 0):
+            return lit
+        if not mine(1, 0) or not mine(0, 1):
+            return dark
+        if not mine(0, -1) and not mine(-1, -1):
+            return lit
+        return body
+    return light
 
 # The chooser's four little pictures, one for each interface, 15 columns by ten half-block rows:
 # each its artist's main screen in little, lit from its own moon or sun.
@@ -867,10 +905,10 @@ THUMB_SUN = ['...............',
              '..c66eeeee66c..',
              '.4c6eeeeeee6c4.',
              '446eeeeeeeee644',
-             '1111c6eeee61111',
-             '1c1111111111111',
-             '111114ee64111c1',
-             '11111116e641111']
+             '111911111111111',
+             '11116eeeee61111',
+             '1111116e6111991',
+             '99916e1111e6111']
 THUMB_PLANET = ['......dd5......',
                 '....5ddd555....',
                 '...5dd555551...',
@@ -897,10 +935,11 @@ def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    logos.draw(c, 'kestrel', 12, 5, mask=KESTREL_SMOOTH, **KESTREL)
+    extrude(c, KESTREL_SMOOTH, 13, 5, EXTRUDE_DEPTH, BLUE, floor=15)
+    logos.draw(c, 'kestrel', 13, 5, mask=KESTREL_SMOOTH,
+               light=bevel_each(KESTREL_SMOOTH_LETTERS, WHITE, GREY, GREY))
     c.flatten()
     c.text(71, 7, 'kst!', 0x08)
-    c.hline(12, 69, 8, '─', 0x08)
     for i, art in enumerate([THUMB_PEAK, THUMB_SUN, THUMB_PLANET, THUMB_FIRS]):
         paint(c, 12 + i * 16, 17, art)
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
@@ -943,7 +982,8 @@ def help_screen():
         c.put(x, y, '■', 0x0B)
     c.text(34, 2, '╡ h e l p ╞', 0x09)
     c.text(36, 2, 'h e l p', 0x0F)
-    logos.draw(c, 'kestrel', 12, 7, mask=KESTREL_SMOOTH, light=logos.chisel(WHITE, CYAN, LBLUE))
+    logos.draw(c, 'kestrel', 14, 7, mask=KESTREL_SMOOTH,
+               light=bevel_each(KESTREL_SMOOTH_LETTERS, WHITE, CYAN, LBLUE))
     c.flatten()
     c.hline(11, 70, 9, '─', 0x01)
     c.text(27, 9, ' the keys of the magazine ', 0x0B)
@@ -960,14 +1000,16 @@ def help_screen():
     c.text(16, 19, 'To Change Music, Reload the Magazine', 0x0B)
     c.text(14, 21, 'the mouse:', 0x03)
     c.text(25, 21, 'left picks, right leaves', 0x07)
-    # Two keys of the keyboard, lit from the upper left: the one that brought the reader here.
-    for x, y, cap in [(54, 12, 'F1'), (63, 12, 'F2'), (57, 15, 'Enter')]:
+    # Keys of the keyboard, lit from the upper left, each on the row of its line and led to
+    # from it; no cap has a foot, so that the next line's leader passes below it.
+    for x, y, cap in [(52, 12, 'F1'), (61, 13, 'F2'), (56, 16, 'Enter')]:
         w = len(cap) + 5
-        c.text(x, y, '▄' * w, 0x0F)
-        c.put(x, y + 1, '▐', 0x0F)
-        c.text(x + 1, y + 1, '  ' + cap + ' ', 0x70)
-        c.put(x + w - 1, y + 1, '▌', 0x78)
-        c.text(x, y + 2, '▀' * w, 0x08)
+        end = 17 + len(lines[y - 12])
+        c.hline(end, x - 2, y, '─', 0x01)
+        c.text(x, y - 1, '▄' * w, 0x0F)
+        c.put(x, y, '▐', 0x0F)
+        c.text(x + 1, y, '  ' + cap + ' ', 0x70)
+        c.put(x + w - 1, y, '▌', 0x78)
     c.text(69, 21, 'kst!', 0x03)
     return c
 

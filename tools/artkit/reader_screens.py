@@ -935,6 +935,12 @@ def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
+    # The rule turns down at the screen's edges and ends in posts at its title.
+    for x in (33, 46):
+        c.put(x, 1, FULL, 0x08)
+    for y in (2, 3):
+        c.put(1, y, LEFT, 0x08)
+        c.put(80, y, RIGHT, 0x08)
     extrude(c, KESTREL_SMOOTH, 13, 5, EXTRUDE_DEPTH, BLUE, floor=15)
     logos.draw(c, 'kestrel', 13, 5, mask=KESTREL_SMOOTH,
                light=bevel_each(KESTREL_SMOOTH_LETTERS, WHITE, GREY, GREY))
@@ -949,6 +955,8 @@ def intsel():
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
+    c.put(1, 17, LEFT, 0x08)
+    c.put(80, 17, RIGHT, 0x08)
     c.hline(1, 80, 18, '─', 0x08)
     c.put(23, 18, '┬', 0x08)
     c.put(57, 18, '┬', 0x08)

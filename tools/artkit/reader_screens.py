@@ -849,6 +849,9 @@ KESTREL_SMOOTH_LETTERS = (
       '##......#####',
       '##.......####'], 41))
 KESTREL_SMOOTH = logos.join(*KESTREL_SMOOTH_LETTERS)
+# Help sets the same letters a little apart, each clear of the next.
+KESTREL_SMOOTH_OPEN = logos.join(*[(glyph, x) for (glyph, _), x in
+                                   zip(KESTREL_SMOOTH_LETTERS, (0, 18, 31, 44))])
 
 
 EXTRUDE_DEPTH = 2
@@ -990,8 +993,8 @@ def help_screen():
         c.put(x, y, '■', 0x0B)
     c.text(34, 2, '╡ h e l p ╞', 0x09)
     c.text(36, 2, 'h e l p', 0x0F)
-    logos.draw(c, 'kestrel', 14, 7, mask=KESTREL_SMOOTH,
-               light=bevel_each(KESTREL_SMOOTH_LETTERS, WHITE, CYAN, LBLUE))
+    logos.draw(c, 'kestrel', 12, 7, mask=KESTREL_SMOOTH_OPEN,
+               light=logos.chisel(WHITE, CYAN, LBLUE))
     c.flatten()
     c.hline(11, 70, 9, '─', 0x01)
     c.text(27, 9, ' the keys of the magazine ', 0x0B)
@@ -1008,16 +1011,14 @@ def help_screen():
     c.text(16, 19, 'To Change Music, Reload the Magazine', 0x0B)
     c.text(14, 21, 'the mouse:', 0x03)
     c.text(25, 21, 'left picks, right leaves', 0x07)
-    # Keys of the keyboard, lit from the upper left, each on the row of its line and led to
-    # from it; no cap has a foot, so that the next line's leader passes below it.
-    for x, y, cap in [(52, 12, 'F1'), (61, 13, 'F2'), (56, 16, 'Enter')]:
+    # Three keys of the keyboard in one cluster, lit from the upper left.
+    for x, y, cap in [(54, 12, 'F1'), (63, 12, 'F2'), (57, 15, 'Enter')]:
         w = len(cap) + 5
-        end = 17 + len(lines[y - 12])
-        c.hline(end, x - 2, y, '─', 0x01)
-        c.text(x, y - 1, '▄' * w, 0x0F)
-        c.put(x, y, '▐', 0x0F)
-        c.text(x + 1, y, '  ' + cap + ' ', 0x70)
-        c.put(x + w - 1, y, '▌', 0x78)
+        c.text(x, y, '▄' * w, 0x0F)
+        c.put(x, y + 1, '▐', 0x0F)
+        c.text(x + 1, y + 1, '  ' + cap + ' ', 0x70)
+        c.put(x + w - 1, y + 1, '▌', 0x78)
+        c.text(x, y + 2, '▀' * w, 0x08)
     c.text(69, 21, 'kst!', 0x03)
     return c
 

@@ -1268,7 +1268,7 @@ def hdr3():
 
 # Kestrel's VORN for the chooser and help: the V and the N lean one column every half cell, so
 # their diagonals step in half blocks; the O and the R as in the full-size letters, two rows shorter.
-KESTREL_SMOOTH = logos.join(
+KESTREL_SMOOTH_LETTERS = (
     (['####..............##',
       '####.............##.',
       '.####...........##..',
@@ -1288,7 +1288,7 @@ KESTREL_SMOOTH = logos.join(
       '####.....###',
       '.####...####',
       '..#########.',
-      '....#####...'], 18),
+      '....#####...'], 17),
     (['########....',
       '##########..',
       '####....###.',
@@ -1298,7 +1298,7 @@ KESTREL_SMOOTH = logos.join(
       '####.###....',
       '####..####..',
       '####...####.',
-      '####....######'], 31),
+      '####....######'], 29),
     (['####.......##',
       '#####......##',
       '######.....##',
@@ -1308,7 +1308,48 @@ KESTREL_SMOOTH = logos.join(
       '##....####.##',
       '##.....######',
       '##......#####',
-      '##.......####'], 44))
+      '##.......####'], 41))
+KESTREL_SMOOTH = logos.join(*KESTREL_SMOOTH_LETTERS)
+# Help sets the same letters a little apart, each clear of the next.
+KESTREL_SMOOTH_OPEN = logos.join(*[(glyph, x) for (glyph, _), x in
+                                   zip(KESTREL_SMOOTH_LETTERS, (0, 18, 31, 44))])
+
+
+EXTRUDE_DEPTH = 2
+
+
+def extrude(c, mask, x0, py0, depth, colour, floor=50):
+    """The letters' depth, pushed back away from the light at the upper left, down to pixel
+    row `floor`."""
+    for y, line in enumerate(mask):
+        for x, ch in enumerate(line):
+            if ch != '.':
+                for d in range(1, depth + 1):
+                    if not logos.ink(mask, x + d, y + d) and py0 + y + d <= floor:
+                        c.pix(x0 + x + d, py0 + y + d, colour)
+
+
+def bevel_each(letters, lit, body, dark):
+    """Chiselled as logos.chisel does, but each letter on its own, so that where two letters
+    touch the seam shows: the dark right edge of one against the lit left edge of the next."""
+    owner = {}
+    for i, (glyph, x0) in enumerate(letters):
+        for y, line in enumerate(glyph):
+            for x, ch in enumerate(line):
+                if ch != '.':
+                    owner[(x0 + x, y)] = i
+
+    def light(mask, x, y):
+        me = owner[(x, y)]
+        mine = lambda dx, dy: owner.get((x + dx, y + dy)) == me
+        if not mine(-1, 0):
+            return lit
+        if not mine(1, 0) or not mine(0, 1):
+            return dark
+        if not mine(0, -1) and not mine(-1, -1):
+            return lit
+        return body
+    return light
 
 # The chooser's four little pictures, one for each interface, 15 columns by ten half-block rows:
 # each its artist's main screen in little, lit from its own moon or sun.
@@ -1328,10 +1369,10 @@ THUMB_SUN = ['...............',
              '..c66eeeee66c..',
              '.4c6eeeeeee6c4.',
              '446eeeeeeeee644',
-             '1111c6eeee61111',
-             '1c1111111111111',
-             '111114ee64111c1',
-             '11111116e641111']
+             '111911111111111',
+             '11116eeeee61111',
+             '1111116e6111991',
+             '99916e1111e6111']
 THUMB_PLANET = ['......dd5......',
                 '....5ddd555....',
                 '...5dd555551...',
@@ -1358,10 +1399,17 @@ def intsel():
     c = Canvas()
     c.hline(1, 80, 1, '▄', 0x08)
     c.text(34, 1, ' issue four ', 0x07)
-    logos.draw(c, 'kestrel', 12, 5, mask=KESTREL_SMOOTH, **KESTREL)
+    # The rule turns down at the screen's edges and ends in posts at its title.
+    for x in (33, 46):
+        c.put(x, 1, FULL, 0x08)
+    for y in (2, 3):
+        c.put(1, y, LEFT, 0x08)
+        c.put(80, y, RIGHT, 0x08)
+    extrude(c, KESTREL_SMOOTH, 13, 5, EXTRUDE_DEPTH, BLUE, floor=15)
+    logos.draw(c, 'kestrel', 13, 5, mask=KESTREL_SMOOTH,
+               light=bevel_each(KESTREL_SMOOTH_LETTERS, WHITE, GREY, GREY))
     c.flatten()
     c.text(71, 7, 'kst!', 0x08)
-    c.hline(12, 69, 8, '─', 0x08)
     for i, art in enumerate([THUMB_PEAK, THUMB_SUN, THUMB_PLANET, THUMB_FIRS]):
         paint(c, 12 + i * 16, 17, art)
     tags = [('kst!', 0x07), ('tlw/hl', 0x0C), ('rk/9f', 0x0D), ('kelpie', 0x0A)]
@@ -1371,6 +1419,8 @@ def intsel():
     c.hline(1, 80, 16, '▄', 0x08)
     c.fill(1, 17, 80, 17, ' ', 0x00)
     c.text(25, 17, 'S e l e c t   I n t e r f a c e', 0x0F)
+    c.put(1, 17, LEFT, 0x08)
+    c.put(80, 17, RIGHT, 0x08)
     c.hline(1, 80, 18, '─', 0x08)
     c.put(23, 18, '┬', 0x08)
     c.put(57, 18, '┬', 0x08)
@@ -1404,7 +1454,8 @@ def help_screen():
         c.put(x, y, '■', 0x0B)
     c.text(34, 2, '╡ h e l p ╞', 0x09)
     c.text(36, 2, 'h e l p', 0x0F)
-    logos.draw(c, 'kestrel', 12, 7, mask=KESTREL_SMOOTH, light=logos.chisel(WHITE, CYAN, LBLUE))
+    logos.draw(c, 'kestrel', 12, 7, mask=KESTREL_SMOOTH_OPEN,
+               light=logos.chisel(WHITE, CYAN, LBLUE))
     c.flatten()
     c.hline(11, 70, 9, '─', 0x01)
     c.text(27, 9, ' the keys of the magazine ', 0x0B)
@@ -1421,7 +1472,7 @@ def help_screen():
     c.text(16, 19, 'To Change Music, Reload the Magazine', 0x0B)
     c.text(14, 21, 'the mouse:', 0x03)
     c.text(25, 21, 'left picks, right leaves', 0x07)
-    # Two keys of the keyboard, lit from the upper left: the one that brought the reader here.
+    # Three keys of the keyboard in one cluster, lit from the upper left.
     for x, y, cap in [(54, 12, 'F1'), (63, 12, 'F2'), (57, 15, 'Enter')]:
         w = len(cap) + 5
         c.text(x, y, '▄' * w, 0x0F)

@@ -689,25 +689,59 @@ def int2():
     return c
 
 
+# Few and placed: one bright star near the planet, the rest smaller and dimmer away from it.
+HDR4_STARS = [(60, 2, '*', 0x0F), (37, 1, '·', 0x07), (36, 4, '+', 0x0D)]
+
+
+def rook_edged(c, x0, y0, gap=2):
+    """Rook's hairline letters, each stroke a lit half facing the light at the upper left
+    and a blue half behind it, so the strokes stay thin but stand off the black."""
+    x = x0
+    for i, letter in enumerate(logos.ROOK6):
+        for dy, line in enumerate(letter):
+            lit = WHITE if dy < 3 else LCYAN
+            for dx, ch in enumerate(line):
+                cx, cy = x + dx, y0 + dy
+                if ch == '▌':
+                    c.put(cx, cy, '▌', attr(lit, BLUE))
+                elif ch == '▀':
+                    c.put(cx, cy, '▀', attr(lit, BLUE))
+                elif ch == '▐':
+                    c.put(cx, cy, '▐', attr(lit, BLACK))
+                    if i and (dx + 1 >= len(line) or line[dx + 1] == ' '):
+                        c.put(cx + 1, cy, '▌', attr(BLUE, BLACK))
+                elif ch == '▄':
+                    c.put(cx, cy, '▄', attr(lit, BLACK))
+                    if dy + 1 < len(letter) and letter[dy + 1][dx] == ' ':
+                        c.put(cx, cy + 1, '▀', attr(BLUE, BLACK))
+        x += len(letter[0]) + gap
+
+
 def hdr4():
-    # While an article is read, colour 5 shows orange: this header leaves it out. The planet and
-    # its ring are the main screen's, the far side of the ring in blue as there.
+    # While an article is read, colour 5 shows orange: this header leaves it out.
     c = Canvas()
-    starts = [0, 8, 17, 25]
-    def lit(letter, x, y, width):
-        """Main screen's light: the left half of each letter toward the far sun at the upper
-        left, white at the top falling to cyan; the right half in blue."""
-        far = y + (starts[letter] + x) / 8
-        if x < width / 2:
-            return WHITE if far < 3 else LCYAN if far < 6 else CYAN
-        return LBLUE if far < 5 else BLUE
-    logos.set_cells(c, 2, 2, logos.ROOK6, lit, gap=2)
-    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, BLUE, False)
-    ball(c, 72, 6, 4.6, [(0.05, BLUE), (0.3, LBLUE), (0.62, LCYAN), (0.9, WHITE)])
-    ring_pixels(c, 72, 6, 8.4, 1.7, -0.1, LMAGENTA, True)
+    cx, cy = 71.5, 6.5
+    # The globe lit from the upper left like the logo; the ring whole beside it, its far arc
+    # dimmer, and where it passes behind the globe's dark side the globe's shadow lies on it.
+    def ring(front):
+        for i in range(720):
+            ang = math.radians(i / 2)
+            if (math.sin(ang) > 0) != front:
+                continue
+            x = int(round(cx + 7.0 * math.cos(ang)))
+            py = int(round(cy + 1.8 * math.sin(ang) - 0.12 * 7.0 * math.cos(ang)))
+            if front:
+                colour = WHITE if x <= 65 else LMAGENTA
+            else:
+                colour = BLUE if x >= 78 else DGREY if x >= 75 else LMAGENTA
+            c.pix(x, py, colour)
+    ring(False)
+    ball(c, cx, cy, 4.0, [(-1, BLUE), (0.2, LBLUE), (0.55, LCYAN), (0.85, WHITE)])
+    ring(True)
     for lit in (WHITE, LCYAN, LBLUE):  # the ring's shadow on the globe, just behind it
         give_way(c, lit, BLUE, against=LMAGENTA)
     c.flatten()
+    rook_edged(c, 2, 2)
     c.text(34, 7, 'rk/9f', 0x09)
     x0 = 40
     c.text(x0, 1, 'issue four', 0x0D)
@@ -721,15 +755,9 @@ def hdr4():
     c.text(22, 8, 'read', 0x09)
     c.text(30, 8, '0', 0x0D)
     c.text(43, 8, '100%', 0x0D)
-    sky(c, 1, 1, ["      ,                    .                                         ,    ",
-                  "                                                          .",
-                  "                                                                               ",
-                  "                                        ,                     '          . ",
-                  "",
-                  "",
-                  "         ,           ",
-                  "              .     ",
-                  ], SPACE_STARS)
+    for x, y, ch, a in HDR4_STARS:
+        if free(c, x, y):
+            c.put(x, y, ch, a)
     c.hline(1, 80, 23, '▄', 0x01)
     c.fill(1, 24, 80, 25, ' ', 0x00)
     key_help(c, 24, KEYS, 0x0D, 0x09)

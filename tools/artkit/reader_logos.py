@@ -49,7 +49,7 @@ def squash(mask, drop):
 
 # Kestrel: chiselled slabs in greys, thick left strokes and hairline right ones, lit from the
 # upper left; the V's hairline leans on the O and the R's foot runs under the N.
-KESTREL = join(
+KESTREL_LETTERS = (
     (['####.......##',
       '####.......##',
       '.####.....##.',
@@ -98,6 +98,7 @@ KESTREL = join(
       '##.......##',
       '##.......##',
       '##.......##'], 40))
+KESTREL = join(*KESTREL_LETTERS)
 
 # Kestrel's letters drawn again for a strip nine pixel rows high, not the big ones cut down: the
 # O keeps an open counter, the R a bowl, the V's hairline still leans toward the O and the R's
